@@ -1,0 +1,40 @@
+// What a frame draws, in order: textured quads and lines of text, in canvas space.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Math.h"
+#include "Sprite.h"
+
+namespace plk {
+
+class Node;
+
+// Part of a bitmap, as fractions; v0 is the row shown at the top of the quad.
+struct UV {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+struct DrawCommand {
+  enum class Kind { Quad, Text };
+  Kind kind = Kind::Quad;
+  const Node* node = nullptr;
+  Affine transform;  // node space → canvas space (centre origin, y up)
+  Rect rect;         // in node space
+  Color color;       // final colour, alpha included
+  // Quad: the sprite (null: a plain colour) and the part of it shown.
+  const Sprite* sprite = nullptr;
+  UV uv;
+  // Text: one line, drawn to fill `rect` at this size.
+  std::string text;
+  float font_size = 0;
+  bool bold = false;
+  // Scrolling areas clip their content to a canvas-space rectangle.
+  bool clipped = false;
+  Rect clip;
+};
+
+using DrawList = std::vector<DrawCommand>;
+
+}  // namespace plk

@@ -1,0 +1,62 @@
+// The engine: owns the scene, clock, input, canvas and scheduler, and runs one frame at a time.
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "Canvas.h"
+#include "Clock.h"
+#include "DrawList.h"
+#include "Input.h"
+#include "Scene.h"
+#include "Scheduler.h"
+#include "Services.h"
+
+namespace plk {
+
+class Engine {
+ public:
+  explicit Engine(const Services& services);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // One frame, `real_dt` seconds after the previous one, in this order: posted calls, input,
+  // fixed steps due, updates, delayed calls and sequences due, drawing, end-of-frame waits,
+  // removals. Nothing in it blocks.
+  void Frame(double real_dt);
+  const DrawList& Drawn() const { return draw_list_; }
+
+  // The backend's background/foreground notification: true when the application goes away.
+  void SetApplicationPaused(bool paused);
+  // Runs `call` on the frame thread at the start of the next frame; safe from any thread.
+  void Post(std::function<void()> call);
+
+  Scene& GetScene() { return *scene_; }
+  Clock& GetClock() { return clock_; }
+  const Clock& GetClock() const { return clock_; }
+  Input& GetInput() { return *input_; }
+  Canvas& GetCanvas() { return canvas_; }
+  const Canvas& GetCanvas() const { return canvas_; }
+  Templates& GetTemplates() { return templates_; }
+  Scheduler& GetScheduler() { return scheduler_; }
+  const Services& GetServices() const { return services_; }
+  Device& GetDevice() const { return *services_.device; }
+
+ private:
+  void BuildDrawList();
+
+  Services services_;
+  Clock clock_;
+  Canvas canvas_;
+  Templates templates_;
+  Scheduler scheduler_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<Input> input_;
+  DrawList draw_list_;
+  std::mutex posted_mutex_;
+  std::vector<std::function<void()>> posted_;
+};
+
+}  // namespace plk

@@ -1,0 +1,224 @@
+// Scene: templates, instantiation, lifecycle of components, find by tag, deferred removal.
+#include "Scene.h"
+
+#include <algorithm>
+
+#include "Behaviour.h"
+#include "Engine.h"
+#include "Log.h"
+
+namespace plk {
+
+// --- Templates -------------------------------------------------------------------------------
+
+void Templates::Register(std::string name, TemplateBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+
+const TemplateBuilder* Templates::Find(std::string_view name) const {
+  auto it = builders_.find(name);
+  return it == builders_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Templates::Names() const {
+  std::vector<std::string> names;
+  for (auto& [name, builder] : builders_) names.push_back(name);
+  return names;
+}
+
+// --- Behaviour -------------------------------------------------------------------------------
+
+Scene& Behaviour::GetScene() const { return node_->GetScene(); }
+Engine& Behaviour::GetEngine() const { return node_->GetScene().GetEngine(); }
+bool Behaviour::IsActive() const { return !node_->IsDestroyed() && node_->ActiveInHierarchy(); }
+
+SequenceHandle Behaviour::StartSequence(Sequence sequence) {
+  if (node_->IsDestroyed()) return {};  // a screen on its way out starts nothing
+  return GetEngine().GetScheduler().Start(this, std::move(sequence));
+}
+void Behaviour::StopSequence(SequenceHandle handle) { GetEngine().GetScheduler().Stop(handle); }
+void Behaviour::StopAllSequences() { GetEngine().GetScheduler().StopAll(this); }
+bool Behaviour::IsRunning(SequenceHandle handle) const { return GetEngine().GetScheduler().IsRunning(handle); }
+
+void Behaviour::Invoke(std::string name, std::function<void()> action, double seconds) {
+  if (node_->IsDestroyed()) return;
+  GetEngine().GetScheduler().Invoke(this, std::move(name), std::move(action), seconds);
+}
+void Behaviour::CancelInvoke(const std::string& name) { GetEngine().GetScheduler().CancelInvoke(this, name); }
+bool Behaviour::IsInvoking(const std::string& name) const { return GetEngine().GetScheduler().IsInvoking(this, name); }
+
+Node* Behaviour::FindWithTag(std::string_view tag) const { return GetScene().FindWithTag(tag); }
+Node* Behaviour::Instantiate(std::string_view template_name, const Node* at, Node* parent) const {
+  return GetScene().Instantiate(template_name, at, parent);
+}
+void Behaviour::Destroy(Node* node) const { GetScene().Destroy(node); }
+
+void RegisterLongLived(Behaviour& self, bool is_first) {
+  if (is_first)
+    self.GetScene().MarkPersistent(self.GetNode().Root());
+  else
+    self.GetScene().Destroy(&self.GetNode());
+}
+
+// --- Scene -----------------------------------------------------------------------------------
+
+Scene::~Scene() {
+  tearing_down_ = true;
+  for (auto& root : roots_) Destroy(root.get());
+  FlushDestroyed();
+}
+
+Node& Scene::CreateRoot(std::string name) {
+  roots_.push_back(std::make_unique<Node>(*this, std::move(name), nullptr));
+  return *roots_.back();
+}
+
+Node* Scene::Instantiate(std::string_view template_name, const Node* at, Node* parent) {
+  const TemplateBuilder* builder = engine_.GetTemplates().Find(template_name);
+  if (!builder) {
+    log::Error("no screen template named \"" + std::string(template_name) + "\"");
+    return nullptr;
+  }
+  Node& root = parent ? parent->AddChild(std::string(template_name)) : CreateRoot(std::string(template_name));
+  const bool was_building = building_;
+  building_ = true;
+  (*builder)(root);
+  building_ = was_building;
+  if (at) {
+    // The new screen takes the opener's place: same pivot point on the canvas, same rotation.
+    Affine parent_to_canvas = root.Parent() ? root.Parent()->LocalToCanvas() : Affine{};
+    Affine canvas_to_parent;
+    if (parent_to_canvas.Invert(canvas_to_parent)) {
+      Vec2 target = canvas_to_parent.Apply(at->CanvasPosition());
+      Vec2 current = root.LocalToParent().Apply({0, 0});
+      root.rect.anchored_position += target - current;
+    }
+    root.rotation = at->CanvasRotation() - (root.Parent() ? root.Parent()->CanvasRotation() : 0.0f);
+  }
+  if (!building_ && root.ActiveInHierarchy()) AwakeSubtree(root);
+  return &root;
+}
+
+void Scene::Attach(Behaviour& component) {
+  behaviours_.push_back(&component);
+  // A component added outside a template build (by a running screen) wakes at once.
+  if (!building_ && component.GetNode().ActiveInHierarchy() && !component.GetNode().IsDestroyed()) {
+    component.awoken_ = true;
+    component.Awake();
+  }
+}
+
+void Scene::AwakeSubtree(Node& node) {
+  if (!node.ActiveSelf() || node.IsDestroyed()) return;
+  // Index loops: an Awake may add components or children.
+  for (size_t i = 0; i < node.components_.size(); ++i) {
+    Behaviour& b = *node.components_[i];
+    if (!b.awoken_) {
+      b.awoken_ = true;
+      b.Awake();
+      if (node.IsDestroyed()) return;
+    }
+  }
+  for (size_t i = 0; i < node.children_.size(); ++i) AwakeSubtree(*node.children_[i]);
+}
+
+void Scene::ActivationChanged(Node& node) {
+  if (!building_ && node.ActiveInHierarchy()) AwakeSubtree(node);
+}
+
+void Scene::RunPendingStarts() {
+  // Starts may create screens whose components start in the same pass.
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->awoken_ && !b->started_ && b->IsActive()) {
+      b->started_ = true;
+      b->Start();
+    }
+  }
+}
+
+void Scene::ForEachActiveBehaviour(const std::function<void(Behaviour&)>& fn) {
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->started_ && b->IsActive()) fn(*b);
+  }
+}
+
+Node* Scene::FindWithTag(std::string_view tag) const {
+  auto all = FindAllWithTag(tag);
+  return all.empty() ? nullptr : all.front();
+}
+
+namespace {
+void CollectTagged(Node& node, std::string_view tag, std::vector<Node*>& out) {
+  if (node.IsDestroyed() || !node.ActiveSelf()) return;
+  if (node.tag == tag) out.push_back(&node);
+  for (auto& child : node.Children()) CollectTagged(*child, tag, out);
+}
+}  // namespace
+
+std::vector<Node*> Scene::FindAllWithTag(std::string_view tag) const {
+  std::vector<Node*> out;
+  for (auto& root : roots_) CollectTagged(*root, tag, out);
+  return out;
+}
+
+Node* Scene::Find(std::string_view path) const {
+  size_t slash = path.find('/');
+  std::string_view root_name = path.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  for (auto& root : roots_)
+    if (root->name == root_name && !root->IsDestroyed() && root->ActiveSelf())
+      if (Node* found = root->Find(rest)) return found;
+  return nullptr;
+}
+
+void Scene::StopSubtree(Node& node) {
+  node.destroyed_ = true;
+  for (auto& c : node.components_) {
+    engine_.GetScheduler().StopAll(c.get());
+    engine_.GetScheduler().CancelInvoke(c.get(), {});
+  }
+  for (auto& child : node.children_) StopSubtree(*child);
+}
+
+void Scene::Destroy(Node* node) {
+  if (!node || node->IsDestroyed()) return;
+  StopSubtree(*node);
+  to_destroy_.push_back(node);
+}
+
+void Scene::DestroyScreens() {
+  for (auto& root : roots_)
+    if (!root->persistent_) Destroy(root.get());
+}
+
+void Scene::MarkPersistent(Node& node) { node.persistent_ = true; }
+
+void Scene::CollectBehaviours(Node& node, std::vector<Behaviour*>& out) {
+  for (auto& c : node.components_) out.push_back(c.get());
+  for (auto& child : node.children_) CollectBehaviours(*child, out);
+}
+
+void Scene::FlushDestroyed() {
+  // OnDestroy may remove more; loop until nothing is waiting.
+  while (!to_destroy_.empty()) {
+    std::vector<Node*> batch;
+    batch.swap(to_destroy_);
+    for (Node* node : batch) {
+      std::vector<Behaviour*> dying;
+      CollectBehaviours(*node, dying);
+      for (Behaviour* b : dying) b->OnDestroy();
+      for (Behaviour* b : dying) {
+        engine_.GetScheduler().StopAll(b);  // sequences started by OnDestroy itself
+        engine_.GetScheduler().CancelInvoke(b, {});
+        std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+      }
+      engine_.GetInput().Forget(*node);
+      auto& siblings = node->parent_ ? node->parent_->children_ : roots_;
+      auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& n) { return n.get() == node; });
+      if (it != siblings.end()) siblings.erase(it);
+    }
+  }
+  std::erase(behaviours_, nullptr);
+}
+
+}  // namespace plk

@@ -1,0 +1,72 @@
+// Runs the sequences and delayed calls of components at the right point of each frame.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Sequence.h"
+
+namespace plk {
+
+class Behaviour;
+class Clock;
+
+class Scheduler {
+ public:
+  explicit Scheduler(const Clock& clock) : clock_(clock) {}
+  ~Scheduler();
+
+  // Starts `sequence` for `owner`; it runs at once up to its first wait.
+  SequenceHandle Start(Behaviour* owner, Sequence sequence);
+  void Stop(SequenceHandle handle);
+  void StopAll(const Behaviour* owner);
+  bool IsRunning(SequenceHandle handle) const;
+  size_t RunningCount() const;
+
+  // A call of `action` after `seconds` of game time, named so it can be cancelled.
+  void Invoke(Behaviour* owner, std::string name, std::function<void()> action, double seconds);
+  void CancelInvoke(const Behaviour* owner, const std::string& name);  // empty name: all of owner's
+  bool IsInvoking(const Behaviour* owner, const std::string& name) const;
+
+  // Frame phases, called by the engine.
+  void AfterFixedStep();   // sequences waiting for a fixed step
+  void AfterUpdate();      // delayed calls due, then sequences waiting a frame or some seconds
+  void AfterDrawing();     // sequences waiting for the end of the frame
+
+ private:
+  struct Entry {
+    uint64_t id;
+    Behaviour* owner;
+    Sequence::Handle coroutine;
+    Wait wait;
+    double until = 0;        // for timed waits
+    long long frame = 0;     // frame in which it last suspended
+    uint64_t pass = 0;       // phase pass in which it last suspended
+    bool running = false;    // being resumed now
+    bool stopped = false;
+  };
+  struct Delayed {
+    Behaviour* owner;
+    std::string name;
+    std::function<void()> action;
+    double due;
+    long long frame;
+    bool cancelled = false;
+  };
+
+  void Resume(Entry& entry);
+  void RunPhase(Wait::Kind kind);
+  void Compact();
+  void Destroy(Entry& entry);
+
+  const Clock& clock_;
+  std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<std::unique_ptr<Delayed>> delayed_;
+  uint64_t next_id_ = 1;
+  uint64_t pass_ = 0;
+  int depth_ = 0;  // nested phases or starts in progress; compaction waits for 0
+};
+
+}  // namespace plk
