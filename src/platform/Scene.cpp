@@ -206,7 +206,8 @@ void Scene::FlushDestroyed() {
     for (Node* node : batch) {
       std::vector<Behaviour*> dying;
       CollectBehaviours(*node, dying);
-      for (Behaviour* b : dying) b->OnDestroy();
+      for (Behaviour* b : dying)
+        if (b->awoken_) b->OnDestroy();  // one that never woke has nothing to undo
       for (Behaviour* b : dying) {
         engine_.GetScheduler().StopAll(b);  // sequences started by OnDestroy itself
         engine_.GetScheduler().CancelInvoke(b, {});

@@ -1,0 +1,24 @@
+// The engine's sample screen: the title and one touchable button that counts its taps.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/Elements.h"
+
+namespace plk {
+
+class SampleScreen : public Behaviour {
+ public:
+  Text* Counter = nullptr;
+  Node* TitleNode = nullptr;
+  int Taps = 0;
+
+  void Start() override;
+  void BtnTouch();
+
+ private:
+  Sequence Bounce();
+};
+
+void BuildSampleScreen(Node& root);
+
+}  // namespace plk

@@ -1,0 +1,73 @@
+// Template building blocks; see Widgets.h.
+#include "Widgets.h"
+
+#include "Look.h"
+#include "platform/UiSprites.h"
+
+namespace plk::widgets {
+
+Node& Background(Node& parent, Color top, Color bottom) {
+  Node& bg = parent.AddChild("Background");
+  bg.rect.Stretch();
+  Image& image = bg.AddImage();
+  image.sprite = ui::VerticalGradient(top, bottom);
+  image.raycast_target = false;
+  return bg;
+}
+
+Node& Card(Node& parent, const std::string& name, float radius) {
+  Node& card = parent.AddChild(name);
+  Node& shadow = card.AddChild("Shadow");
+  shadow.rect.Stretch(-18, -30, -18, -6);
+  Image& shadow_image = shadow.AddImage();
+  shadow_image.sprite = ui::Shadow(radius, 16);
+  shadow_image.sliced = true;
+  shadow_image.color = look::SHADOW;
+  shadow_image.raycast_target = false;
+  // Children draw after their parent, so the face is a child after the shadow.
+  Node& face_node = card.AddChild("Face");
+  face_node.rect.Stretch();
+  Image& face_image = face_node.AddImage();
+  face_image.sprite = ui::RoundedRect(radius);
+  face_image.sliced = true;
+  face_image.color = look::CARD;
+  return card;
+}
+
+Text& Label(Node& node, const std::string& text, float size, Color color, bool bold) {
+  Text& t = node.AddText();
+  t.text = text;
+  t.font_size = size;
+  t.color = color;
+  t.bold = bold;
+  t.shrink_to_fit = true;
+  t.min_font_size = size * 0.5f;
+  return t;
+}
+
+Node& PillButton(Node& parent, const std::string& name, const std::string& caption, Color color,
+                 std::function<void()> on_click) {
+  Node& node = parent.AddChild(name);
+  node.rect.size_delta = {720, 160};
+  Node& shadow = node.AddChild("Shadow");
+  shadow.rect.Stretch(-8, -16, -8, 4);
+  Image& shadow_image = shadow.AddImage();
+  shadow_image.sprite = ui::Shadow(look::BUTTON_RADIUS, 10);
+  shadow_image.sliced = true;
+  shadow_image.color = look::SHADOW;
+  shadow_image.raycast_target = false;
+  Node& face = node.AddChild("Face");
+  face.rect.Stretch();
+  Image& face_image = face.AddImage();
+  face_image.sprite = ui::RoundedRect(look::BUTTON_RADIUS);
+  face_image.sliced = true;
+  face_image.color = color;
+  Node& label = node.AddChild("Text");
+  label.rect.Stretch(40, 10, 40, 10);
+  Label(label, caption, look::TEXT_BUTTON, WHITE, true);
+  Button& button = node.AddButton();
+  button.on_click = std::move(on_click);
+  return node;
+}
+
+}  // namespace plk::widgets

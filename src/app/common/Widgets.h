@@ -1,0 +1,21 @@
+// Building blocks for screen templates: backgrounds, cards, labels and rounded buttons.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/Node.h"
+
+namespace plk::widgets {
+
+// A full-screen vertical gradient.
+Node& Background(Node& parent, Color top, Color bottom);
+// A white rounded card with a soft shadow, placed by the caller through its rect.
+Node& Card(Node& parent, const std::string& name, float radius);
+// A text label filling its node; shrinks to fit by default.
+Text& Label(Node& node, const std::string& text, float size, Color color, bool bold = false);
+// A rounded button of `color` with a white bold caption child named "Text".
+Node& PillButton(Node& parent, const std::string& name, const std::string& caption, Color color,
+                 std::function<void()> on_click);
+
+}  // namespace plk::widgets

@@ -1,0 +1,134 @@
+// Screens from templates: placement, lifecycle order, find by tag, deferred removal, long-lived rule.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/headless/Headless.h"
+
+using namespace plk;
+using plk::headless::Headless;
+
+namespace {
+
+std::vector<std::string>* g_events = nullptr;
+void Note(const std::string& event) {
+  if (g_events) g_events->push_back(event);
+}
+
+struct Probe : Behaviour {
+  std::string label;
+  bool set_by_opener = false;
+  void Awake() override { Note(label + ".Awake"); }
+  void Start() override { Note(label + (set_by_opener ? ".Start(set)" : ".Start")); }
+  void Update() override {
+    if (updates++ == 0) Note(label + ".Update");
+  }
+  void OnDestroy() override { Note(label + ".OnDestroy"); }
+  int updates = 0;
+};
+
+struct SceneTest : ::testing::Test {
+  Headless host;
+  std::vector<std::string> events;
+  void SetUp() override {
+    g_events = &events;
+    auto& t = host.GetEngine().GetTemplates();
+    t.Register("Screen", [](Node& root) {
+      root.rect.Stretch();
+      root.tag = "Screen";
+      root.AddComponent<Probe>().label = "screen";
+      Node& panel = root.AddChild("Panel");
+      panel.SetActive(false);
+      panel.AddComponent<Probe>().label = "panel";
+      Node& close = root.AddChild("Close");
+      close.rect.Place({0.5f, 0.5f}, {0, 0}, {200, 200});
+      close.AddButton().on_click = [&root] { root.GetScene().Destroy(&root); };
+    });
+  }
+  void TearDown() override { g_events = nullptr; }
+};
+
+TEST_F(SceneTest, AwakeBeforeInstantiateReturnsStartBeforeFirstUpdateInactiveWaits) {
+  Node* screen = host.GetScene().Instantiate("Screen");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(events, std::vector<std::string>{"screen.Awake"});
+  screen->GetComponent<Probe>()->set_by_opener = true;  // openers set fields before the start
+  host.Frame();
+  EXPECT_EQ(events, (std::vector<std::string>{"screen.Awake", "screen.Start(set)", "screen.Update"}));
+
+  events.clear();
+  screen->Find("Panel")->SetActive(true);
+  EXPECT_EQ(events, std::vector<std::string>{"panel.Awake"});
+  host.Frame();
+  EXPECT_EQ(events, (std::vector<std::string>{"panel.Awake", "panel.Start", "panel.Update"}));
+}
+
+TEST_F(SceneTest, NewScreenTakesTheOpenersPositionAndRotation) {
+  Node& opener = host.GetScene().CreateRoot("Opener");
+  opener.rect.Place({0.5f, 0.5f}, {120, -40}, {100, 100});
+  opener.rotation = 90;
+  Node* screen = host.GetScene().Instantiate("Screen", &opener);
+  EXPECT_NEAR(screen->CanvasPosition().x, 120, 1e-3);
+  EXPECT_NEAR(screen->CanvasPosition().y, -40, 1e-3);
+  EXPECT_FLOAT_EQ(screen->CanvasRotation(), 90);
+}
+
+TEST_F(SceneTest, FindWithTagSkipsHiddenAndRemovedScreens) {
+  EXPECT_EQ(host.GetScene().FindWithTag("Screen"), nullptr);
+  Node* a = host.GetScene().Instantiate("Screen");
+  Node* b = host.GetScene().Instantiate("Screen");
+  EXPECT_EQ(host.GetScene().FindWithTag("Screen"), a);
+  a->SetActive(false);
+  EXPECT_EQ(host.GetScene().FindWithTag("Screen"), b);
+  host.GetScene().Destroy(b);
+  EXPECT_EQ(host.GetScene().FindWithTag("Screen"), nullptr);
+}
+
+TEST_F(SceneTest, AButtonMayRemoveItsOwnScreenWhichGoesAtTheEndOfTheFrame) {
+  host.GetScene().Instantiate("Screen");
+  host.Frame();
+  events.clear();
+  ASSERT_TRUE(host.Tap("Screen/Close"));
+  EXPECT_EQ(events, std::vector<std::string>{"screen.OnDestroy"});
+  EXPECT_EQ(host.GetScene().Find("Screen"), nullptr);
+  EXPECT_TRUE(host.GetScene().Roots().empty());
+}
+
+TEST_F(SceneTest, UnknownTemplateGivesNothing) {
+  EXPECT_EQ(host.GetScene().Instantiate("NoSuchScreen"), nullptr);
+  EXPECT_TRUE(host.GetScene().Roots().empty());
+}
+
+TEST_F(SceneTest, NodePathsNameChildrenOrTheirIndex) {
+  Node* screen = host.GetScene().Instantiate("Screen");
+  EXPECT_EQ(host.GetScene().Find("Screen/Close"), screen->Find("Close"));
+  EXPECT_EQ(host.GetScene().Find("Screen/1"), screen->Find("Close"));
+  EXPECT_EQ(screen->Find("Close")->Path(), "Screen/Close");
+  EXPECT_EQ(host.GetScene().Find("Screen/Missing"), nullptr);
+}
+
+struct Keeper : LongLived<Keeper> {
+  int value = 0;
+  int registrations = 0;
+  void Registered() override { ++registrations; }
+};
+
+TEST_F(SceneTest, ASecondLongLivedInstanceRemovesItselfAndTheFirstSurvivesScreenChanges) {
+  Keeper& first = host.GetScene().CreateRoot("Keeper").AddComponent<Keeper>();
+  first.value = 42;
+  host.GetScene().Instantiate("Screen");
+  Keeper& second = host.GetScene().CreateRoot("Keeper2").AddComponent<Keeper>();
+  EXPECT_TRUE(second.GetNode().IsDestroyed());
+  EXPECT_EQ(Keeper::instance, &first);
+
+  host.GetScene().DestroyScreens();
+  host.Frame();
+  ASSERT_EQ(host.GetScene().Roots().size(), 1u);
+  EXPECT_EQ(host.GetScene().Roots()[0]->name, "Keeper");
+  EXPECT_EQ(Keeper::instance->value, 42);
+  EXPECT_EQ(Keeper::instance->registrations, 1);
+}
+
+}  // namespace
