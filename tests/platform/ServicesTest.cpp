@@ -1,0 +1,143 @@
+// Shared service implementations: crash-safe files, the preference file, JPEG decoding, randomness,
+// calls posted from other threads and the background notification.
+#include <gtest/gtest.h>
+#include <turbojpeg.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "platform/Behaviour.h"
+#include "platform/DiskFiles.h"
+#include "platform/Random.h"
+#include "platform/headless/Headless.h"
+
+using namespace plk;
+using plk::headless::Headless;
+
+namespace {
+
+TEST(DiskFilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile) {
+  Headless host;
+  Files& files = host.GetFiles();
+  const std::string path = files.PersistentDataPath() + "/Plinketo.dat";
+  EXPECT_FALSE(files.Exists(path));
+  EXPECT_FALSE(files.ReadAll(path).has_value());
+  ASSERT_TRUE(files.WriteAtomically(path, Bytes{1, 2, 3}));
+  ASSERT_TRUE(files.WriteAtomically(path, Bytes{9}));
+  EXPECT_EQ(files.ReadAll(path), Bytes{9});
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  EXPECT_FALSE(files.WriteAtomically(files.PersistentDataPath() + "/missing/folder/x", Bytes{1}));
+}
+
+TEST(DiskFilesTest, PackagedReadsAnswerInALaterFrame) {
+  Headless host;
+  const std::string path = host.GetFiles().DataPath() + "/photo.jpg";
+  std::ofstream(path) << "abc";
+  std::optional<Bytes> got;
+  bool answered = false, missing_answered = false;
+  host.GetFiles().RequestRead(path, [&](std::optional<Bytes> data) {
+    got = std::move(data);
+    answered = true;
+  });
+  host.GetFiles().RequestRead(path + ".none", [&](std::optional<Bytes> data) { missing_answered = !data; });
+  EXPECT_FALSE(answered);
+  host.Frame();
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(got, (Bytes{'a', 'b', 'c'}));
+  EXPECT_TRUE(missing_answered);
+}
+
+TEST(FilePrefsTest, ValuesSurviveAReloadAndMalformedLinesAreIgnored) {
+  Headless host;
+  const std::string path = host.GetFiles().PersistentDataPath() + "/prefs.txt";
+  {
+    FilePrefs prefs(path);
+    prefs.SetInt("Records00", 42);
+    prefs.SetInt("RGPD", -1);
+    prefs.SetInt("bad=key", 5);
+    prefs.Save();
+  }
+  std::ofstream(path, std::ios::app) << "garbage line\nLevel0=notanumber\n";
+  FilePrefs again(path);
+  EXPECT_EQ(again.GetInt("Records00"), 42);
+  EXPECT_EQ(again.GetInt("RGPD"), -1);
+  EXPECT_FALSE(again.HasKey("bad=key"));
+  EXPECT_FALSE(again.HasKey("Level0"));
+  EXPECT_EQ(again.GetInt("Level0", 7), 7);
+}
+
+Bytes MakeJpeg(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+  std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
+  for (size_t i = 0; i < rgb.size(); i += 3) {
+    rgb[i] = r;
+    rgb[i + 1] = g;
+    rgb[i + 2] = b;
+  }
+  tjhandle tj = tjInitCompress();
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  tjCompress2(tj, rgb.data(), w, 0, h, TJPF_RGB, &out, &size, TJSAMP_444, 90, 0);
+  Bytes jpeg(out, out + size);
+  tjFree(out);
+  tjDestroy(tj);
+  return jpeg;
+}
+
+TEST(JpegDecoderTest, DecodesPixelsAndRefusesWhatIsNotAWholePicture) {
+  Headless host;
+  Bytes jpeg = MakeJpeg(32, 16, 200, 40, 40);
+  auto bitmap = host.jpeg.DecodeJpeg(jpeg);
+  ASSERT_TRUE(bitmap.has_value());
+  EXPECT_EQ(bitmap->width, 32);
+  EXPECT_EQ(bitmap->height, 16);
+  EXPECT_NEAR(bitmap->Pixel(5, 5)[0], 200, 4);
+  EXPECT_NEAR(bitmap->Pixel(5, 5)[1], 40, 4);
+  EXPECT_EQ(bitmap->Pixel(5, 5)[3], 255);
+
+  for (Bytes bad : {Bytes{}, Bytes{0xFF, 0xD8, 0xFF}, Bytes(100, 0x42), Bytes(jpeg.begin(), jpeg.begin() + 20)})
+    EXPECT_FALSE(host.jpeg.DecodeJpeg(bad).has_value()) << bad.size() << " bytes";
+}
+
+TEST(RandomTest, RangeIsHalfOpenAndASeedRepeatsTheStream) {
+  Random::Seed(7);
+  std::vector<int> first;
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) {
+    int r = Random::Range(0, 3);
+    first.push_back(r);
+    seen.insert(r);
+  }
+  EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
+  Random::Seed(7);
+  for (int expected : first) ASSERT_EQ(Random::Range(0, 3), expected);
+  EXPECT_EQ(Random::Range(5, 5), 5);
+  EXPECT_EQ(Random::Range(5, 2), 5);
+  for (int i = 0; i < 1000; ++i) {
+    float f = Random::Range(-1.0f, 1.0f);
+    ASSERT_GE(f, -1.0f);
+    ASSERT_LT(f, 1.0f);
+  }
+}
+
+struct PauseWatcher : Behaviour {
+  std::vector<bool> calls;
+  void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+};
+
+TEST(EngineTest, CallsPostedFromAnotherThreadRunOnTheFrameThreadAndPauseReachesComponents) {
+  Headless host;
+  auto& watcher = host.GetScene().CreateRoot("W").AddComponent<PauseWatcher>();
+  host.Frame();
+  std::thread::id ran_on;
+  std::thread([&] { host.GetEngine().Post([&] { ran_on = std::this_thread::get_id(); }); }).join();
+  host.Frame();
+  EXPECT_EQ(ran_on, std::this_thread::get_id());
+
+  host.GetEngine().SetApplicationPaused(true);
+  host.GetEngine().SetApplicationPaused(false);
+  EXPECT_EQ(watcher.calls, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
