@@ -46,6 +46,7 @@ void Engine::Frame(double real_dt) {
   scene_->RunPendingStarts();
   scene_->ForEachActiveBehaviour([](Behaviour& b) { b.Update(); });
   scheduler_.AfterUpdate();
+  scene_->RunPendingStarts();  // a screen opened by a sequence is never drawn before its start
   BuildDrawList();
   scheduler_.AfterDrawing();
   scene_->FlushDestroyed();

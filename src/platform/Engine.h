@@ -22,9 +22,9 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // One frame, `real_dt` seconds after the previous one, in this order: posted calls, input,
-  // fixed steps due, updates, delayed calls and sequences due, drawing, end-of-frame waits,
-  // removals. Nothing in it blocks.
+  // One frame, `real_dt` seconds after the previous one, in this order: posted calls, starts,
+  // input, fixed steps due, starts, updates, delayed calls and sequences due, starts, drawing,
+  // end-of-frame waits, removals. Nothing in it blocks.
   void Frame(double real_dt);
   const DrawList& Drawn() const { return draw_list_; }
 

@@ -65,6 +65,22 @@ TEST_F(SceneTest, AwakeBeforeInstantiateReturnsStartBeforeFirstUpdateInactiveWai
   EXPECT_EQ(events, (std::vector<std::string>{"panel.Awake", "panel.Start", "panel.Update"}));
 }
 
+struct Filler : Behaviour {
+  void Start() override { GetNode().text()->text = "filled"; }
+};
+
+TEST_F(SceneTest, AScreenOpenedByADelayedCallIsStartedBeforeItIsFirstDrawn) {
+  host.GetEngine().GetTemplates().Register("Label", [](Node& root) {
+    root.AddText().text = "template";
+    root.AddComponent<Filler>();
+  });
+  auto& opener = host.GetScene().CreateRoot("Opener").AddComponent<Probe>();
+  host.Frame();
+  opener.Invoke("Open", [&] { host.GetScene().Instantiate("Label"); }, 0.1);
+  while (!host.GetScene().Find("Label")) host.Frame();
+  EXPECT_EQ(host.DrawnTexts(), std::vector<std::string>{"filled"}) << "in the very frame it opened";
+}
+
 TEST_F(SceneTest, NewScreenTakesTheOpenersPositionAndRotation) {
   Node& opener = host.GetScene().CreateRoot("Opener");
   opener.rect.Place({0.5f, 0.5f}, {120, -40}, {100, 100});
