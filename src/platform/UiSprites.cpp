@@ -2,6 +2,8 @@
 #include "UiSprites.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -112,30 +114,22 @@ SpriteRef VerticalGradient(Color top, Color bottom) {
   return MakeSprite("ui/gradient", std::move(bmp));
 }
 
-SpriteRef Tick() {
-  return Cached(std::string("tick"), []() {
+// Thick anti-aliased strokes through the given points (fractions of the sprite side), one each.
+SpriteRef Strokes(const std::string& name, std::initializer_list<std::array<float, 4>> segments) {
+  return Cached(name, [&]() {
     const int size = 256;
-    const float w = size * 0.09f;
+    const float half_width = size * 0.09f;
     Bitmap bmp = Render(size, [&](float x, float y) {
-      float d = std::min(SegmentDistance(x, y, size * 0.2f, size * 0.52f, size * 0.42f, size * 0.74f),
-                         SegmentDistance(x, y, size * 0.42f, size * 0.74f, size * 0.8f, size * 0.28f));
-      return std::clamp(w - d + 0.5f, 0.0f, 1.0f);
+      float d = 1e9f;
+      for (auto& s : segments) d = std::min(d, SegmentDistance(x, y, s[0] * size, s[1] * size, s[2] * size, s[3] * size));
+      return std::clamp(half_width - d + 0.5f, 0.0f, 1.0f);
     });
-    return MakeSprite("ui/tick", std::move(bmp));
+    return MakeSprite(name, std::move(bmp));
   });
 }
 
-SpriteRef Cross() {
-  return Cached(std::string("cross"), []() {
-    const int size = 256;
-    const float w = size * 0.09f;
-    Bitmap bmp = Render(size, [&](float x, float y) {
-      float d = std::min(SegmentDistance(x, y, size * 0.25f, size * 0.25f, size * 0.75f, size * 0.75f),
-                         SegmentDistance(x, y, size * 0.75f, size * 0.25f, size * 0.25f, size * 0.75f));
-      return std::clamp(w - d + 0.5f, 0.0f, 1.0f);
-    });
-    return MakeSprite("ui/cross", std::move(bmp));
-  });
-}
+SpriteRef Tick() { return Strokes("ui/tick", {{0.2f, 0.52f, 0.42f, 0.74f}, {0.42f, 0.74f, 0.8f, 0.28f}}); }
+
+SpriteRef Cross() { return Strokes("ui/cross", {{0.25f, 0.25f, 0.75f, 0.75f}, {0.75f, 0.25f, 0.25f, 0.75f}}); }
 
 }  // namespace plk::ui

@@ -5,6 +5,18 @@
 #include "platform/UiSprites.h"
 
 namespace plk::widgets {
+namespace {
+// A soft shadow under a rounded shape, spilling past its node by `insets` (negative: outwards).
+void AddShadow(Node& parent, float radius, float blur, float left, float bottom, float right, float top) {
+  Node& shadow = parent.AddChild("Shadow");
+  shadow.rect.Stretch(left, bottom, right, top);
+  Image& image = shadow.AddImage();
+  image.sprite = ui::Shadow(radius, blur);
+  image.sliced = true;
+  image.color = look::SHADOW;
+  image.raycast_target = false;
+}
+}  // namespace
 
 Node& Background(Node& parent, Color top, Color bottom) {
   Node& bg = parent.AddChild("Background");
@@ -17,13 +29,7 @@ Node& Background(Node& parent, Color top, Color bottom) {
 
 Node& Card(Node& parent, const std::string& name, float radius) {
   Node& card = parent.AddChild(name);
-  Node& shadow = card.AddChild("Shadow");
-  shadow.rect.Stretch(-18, -30, -18, -6);
-  Image& shadow_image = shadow.AddImage();
-  shadow_image.sprite = ui::Shadow(radius, 16);
-  shadow_image.sliced = true;
-  shadow_image.color = look::SHADOW;
-  shadow_image.raycast_target = false;
+  AddShadow(card, radius, 16, -18, -30, -18, -6);
   // Children draw after their parent, so the face is a child after the shadow.
   Node& face_node = card.AddChild("Face");
   face_node.rect.Stretch();
@@ -49,13 +55,7 @@ Node& PillButton(Node& parent, const std::string& name, const std::string& capti
                  std::function<void()> on_click) {
   Node& node = parent.AddChild(name);
   node.rect.size_delta = {720, 160};
-  Node& shadow = node.AddChild("Shadow");
-  shadow.rect.Stretch(-8, -16, -8, 4);
-  Image& shadow_image = shadow.AddImage();
-  shadow_image.sprite = ui::Shadow(look::BUTTON_RADIUS, 10);
-  shadow_image.sliced = true;
-  shadow_image.color = look::SHADOW;
-  shadow_image.raycast_target = false;
+  AddShadow(node, look::BUTTON_RADIUS, 10, -8, -16, -8, 4);
   Node& face = node.AddChild("Face");
   face.rect.Stretch();
   Image& face_image = face.AddImage();
