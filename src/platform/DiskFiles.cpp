@@ -78,6 +78,15 @@ std::optional<Bytes> DiskFiles::ReadAll(const std::string& path) const { return 
 
 bool DiskFiles::WriteAtomically(const std::string& path, const Bytes& content) { return WriteFileAtomically(path, content); }
 
+bool DiskFiles::Rename(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) {
+    log::Error("cannot rename " + from + " to " + to + ": " + std::strerror(errno));
+    return false;
+  }
+  SyncFolderOf(to);
+  return true;
+}
+
 void DiskFiles::RequestRead(const std::string& path, std::function<void(std::optional<Bytes>)> done) {
   // Read now, answer in a later frame: the caller must not rely on an immediate answer.
   auto data = ReadWholeFile(path);

@@ -23,6 +23,7 @@ class DiskFiles : public Files {
   bool Exists(const std::string& path) const override;
   std::optional<Bytes> ReadAll(const std::string& path) const override;
   bool WriteAtomically(const std::string& path, const Bytes& content) override;
+  bool Rename(const std::string& from, const std::string& to) override;
   void RequestRead(const std::string& path, std::function<void(std::optional<Bytes>)> done) override;
 
  private:

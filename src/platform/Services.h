@@ -49,6 +49,7 @@ class Files {
   virtual std::optional<Bytes> ReadAll(const std::string& path) const = 0;
   // Replaces the file as a whole or not at all: written aside, flushed, renamed over the old one.
   virtual bool WriteAtomically(const std::string& path, const Bytes& content) = 0;
+  virtual bool Rename(const std::string& from, const std::string& to) = 0;  // replaces `to`
   // Reads a file of the application package; the answer (empty on failure) arrives on the frame
   // thread in a later frame, as on platforms where packaged files are fetched.
   virtual void RequestRead(const std::string& path, std::function<void(std::optional<Bytes>)> done) = 0;

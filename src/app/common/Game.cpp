@@ -4,6 +4,7 @@
 #include "SampleScreen.h"
 #include "platform/Random.h"
 #include "state/GameData.h"
+#include "state/LoadnSAv.h"
 
 namespace plk {
 namespace {
@@ -22,6 +23,7 @@ void BuildGameData(Node& root, const Settings& settings) {
 
 void RegisterTemplates(Templates& templates, const Settings& settings) {
   templates.Register("GameData", [settings](Node& root) { BuildGameData(root, settings); });
+  templates.Register("LoadnSAv", [](Node& root) { root.AddComponent<LoadnSAv>(); });
   templates.Register("Sample", BuildSampleScreen);
 }
 
@@ -29,6 +31,9 @@ void Boot(Engine& engine, const Settings& settings) {
   if (settings.seed) Random::Seed(*settings.seed);
   Scene& scene = engine.GetScene();
   scene.Instantiate("GameData");
+  scene.Instantiate("LoadnSAv");
+  // Until the start-up screen exists, the first run's save and the load happen here.
+  LoadnSAv::instance->LoadGame();
   scene.Instantiate("Sample");
 }
 

@@ -20,7 +20,7 @@ std::string MakeTempDir() {
 
 Headless::Headless(Options options) : temp_dir_(MakeTempDir()) {
   device.language = options.language;
-  std::string persistent = temp_dir_ + "/persistent";
+  std::string persistent = options.persistent_path.empty() ? temp_dir_ + "/persistent" : options.persistent_path;
   std::string data = options.data_path.empty() ? temp_dir_ + "/data" : options.data_path;
   fs::create_directories(persistent);
   fs::create_directories(data);
@@ -30,7 +30,7 @@ Headless::Headless(Options options) : temp_dir_(MakeTempDir()) {
   fonts_ = options.fonts ? options.fonts : &approx_fonts;
   Services services;
   services.device = &device;
-  services.prefs = &prefs;
+  services.prefs = options.prefs ? options.prefs : &prefs;
   services.files = files_.get();
   services.image_decoder = &jpeg;
   services.analytics = &analytics;

@@ -19,6 +19,10 @@ struct Options {
   int height = 1920;
   std::string language = "en";
   std::string data_path;  // the application's data folder; empty: a fresh folder in the temp dir
+  // The per-user folder; empty: a fresh one in the temp dir. Given, it outlives the host, so a test
+  // can start the game again on what an earlier run left.
+  std::string persistent_path;
+  Prefs* prefs = nullptr;  // null: the host's own recorded prefs
   FontMetrics* fonts = nullptr;  // null: fixed-advance metrics
 };
 
@@ -43,6 +47,7 @@ class Headless {
   Scene& GetScene() { return engine_->GetScene(); }
   Clock& GetClock() { return engine_->GetClock(); }
   DiskFiles& GetFiles() { return *files_; }
+  Prefs& GetPrefs() { return *GetEngine().GetServices().prefs; }
   const std::string& TempDir() const { return temp_dir_; }
 
   // Time.

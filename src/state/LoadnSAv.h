@@ -1,0 +1,68 @@
+// The save component: writes the player's progress to "Plinketo.dat" (one MS-NRBF record that .NET
+// reads too) and mirrors part of it into the stored preferences; reads it back at start-up.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "GameData.h"
+#include "platform/Behaviour.h"
+#include "platform/Services.h"
+
+namespace plk {
+
+class LoadnSAv : public LongLived<LoadnSAv> {
+ public:
+  // The record written to the file, members in this order.
+  struct DataGame {
+    bool RGPD = false;
+    bool AskForRGPD = false;
+    std::array<bool, 2> TutoDone{};
+    std::array<bool, 4> UsedBonus{};
+    bool GoFirstShop = false;
+    std::array<int, 2> PlayerLevel{};
+    int ReserveLife = 0;
+    int ReserveTime = 0;
+    int ReservePause = 0;
+    int ReserveNext = 0;
+    ModeGrid<int> Records{};
+    ModeGrid<bool> Trophy{};
+    bool Rated = false;
+    std::array<bool, 4> Options{};
+    std::array<int, 2> MultiplayerLife{};
+    std::array<int, 2> MultiLevelToWin{};
+    ModeGrid<bool> PlayStatus{};
+    ModeGrid<std::array<bool, 4>> PalierStatus{};
+    ModeGrid<int> PlayNumber{};
+    bool PlayMultiSTatut = false;
+    int PlayMultiNumber = 0;
+    std::array<bool, 4> PalierMultiStatus{};
+    bool UseContinue = false;
+    int UseContinueNumber = 0;
+    std::array<bool, 4> ContinuePalier{};
+
+    bool operator==(const DataGame&) const = default;
+  };
+
+  static constexpr const char* FILE_NAME = "/Plinketo.dat";
+  static constexpr const char* LIBRARY_NAME = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+  static constexpr const char* CLASS_NAME = "LoadnSAv+DataGame";
+
+  // Writes the file from the shared record, then the preference mirror.
+  void SaveGame();
+  // Reads the file into the shared record, or writes one when there is none. A file that cannot be
+  // used is kept aside as "Plinketo.dat.bad" and the game goes on from the defaults with the
+  // preference mirror laid over them.
+  void LoadGame();
+
+  std::string SavePath() const;
+
+  // The record's file form, shared with the tools and the tests.
+  static DataGame Capture(const GameData& data);
+  static void Apply(const DataGame& saved, GameData& data);
+  static Bytes Encode(const DataGame& saved);
+  static std::optional<DataGame> Decode(const Bytes& bytes, std::string& error);
+};
+
+}  // namespace plk

@@ -1,0 +1,183 @@
+// Saving and loading progress across runs: first run, round trips, the mirror, damaged files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/common/Game.h"
+#include "platform/DiskFiles.h"
+#include "platform/headless/Headless.h"
+#include "state/GameData.h"
+#include "state/LoadnSAv.h"
+
+using namespace plk;
+namespace fs = std::filesystem;
+
+namespace {
+
+// One folder and one preference store that outlive each run, as a device's do.
+struct LoadnSAvTest : ::testing::Test {
+  std::string folder = (fs::temp_directory_path() / ("plinketo-save-" + std::to_string(::getpid()))).string();
+  headless::MemoryPrefs device_prefs;
+  std::unique_ptr<headless::Headless> run;
+
+  void SetUp() override { fs::remove_all(folder), fs::create_directories(folder); }
+  void TearDown() override {
+    run.reset();
+    fs::remove_all(folder);
+  }
+  std::string SaveFile() const { return folder + "/Plinketo.dat"; }
+
+  // Starts the game as a fresh process would: new record, load of the save.
+  GameData& Start() {
+    run.reset();
+    headless::Options o;
+    o.persistent_path = folder;
+    o.prefs = &device_prefs;
+    run = std::make_unique<headless::Headless>(o);
+    Settings settings;
+    RegisterTemplates(run->GetEngine().GetTemplates(), settings);
+    Boot(run->GetEngine(), settings);
+    run->Frame();
+    return *GameData::instance;
+  }
+  void Save() { LoadnSAv::instance->SaveGame(); }
+  std::optional<LoadnSAv::DataGame> FileContent() const {
+    std::string error;
+    auto bytes = ReadWholeFile(SaveFile());
+    return bytes ? LoadnSAv::Decode(*bytes, error) : std::nullopt;
+  }
+};
+
+TEST_F(LoadnSAvTest, FirstRunWritesTheDefaults) {
+  GameData& d = Start();
+  auto saved = FileContent();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(*saved, LoadnSAv::Capture(GameData{}));
+  EXPECT_EQ(saved->PlayerLevel, (std::array<int, 2>{0, 0}));
+  EXPECT_EQ(saved->MultiplayerLife, (std::array<int, 2>{2, 2}));
+  EXPECT_EQ(saved->MultiLevelToWin, (std::array<int, 2>{10, 10}));
+  EXPECT_EQ(device_prefs.GetInt("MultiLevelToWin1", -1), 10);
+  EXPECT_FALSE(d.Options[0] || d.Options[1] || d.Options[2]);
+}
+
+TEST_F(LoadnSAvTest, ProgressSurvivesARestartAndTheMirrorFollowsEverySave) {
+  GameData& d = Start();
+  d.Level = {3, 1};
+  d.Record[1][2] = 12;  // Reverse, Sudden Death
+  d.TrophyWon[0][3] = true;
+  d.PalierStatus[1][3][2] = true;
+  d.Options = {true, false, true, true};
+  d.ReserveNext = 4;
+  Save();
+  EXPECT_EQ(device_prefs.GetInt("PlayerLevel0"), 3);
+  EXPECT_EQ(device_prefs.GetInt("PlayerLevel1"), 1);
+  EXPECT_EQ(device_prefs.GetInt("Records12"), 12);
+  EXPECT_EQ(device_prefs.GetInt("Options2"), 1);
+  EXPECT_FALSE(device_prefs.HasKey("Options3"));
+  EXPECT_FALSE(device_prefs.HasKey("Trophy03"));
+
+  GameData& again = Start();
+  EXPECT_EQ(again.Level, (std::array<int, 2>{3, 1}));
+  EXPECT_EQ(again.Record[1][2], 12);
+  EXPECT_TRUE(again.TrophyWon[0][3]) << "trophies come back through the file alone";
+  EXPECT_TRUE(again.PalierStatus[1][3][2]);
+  EXPECT_TRUE(again.Options[3]);
+  EXPECT_EQ(again.ReserveNext, 4);
+}
+
+TEST_F(LoadnSAvTest, TheMirrorIsWrittenInItsOrder) {
+  Start();
+  std::vector<std::string> keys;
+  for (auto& [key, value] : device_prefs.values) keys.push_back(key);
+  const std::vector<std::string> expected = {
+      "RGPD", "AskForRGPD", "TutoDone0", "TutoDone1", "UsedBonus0", "UsedBonus1", "UsedBonus2", "UsedBonus3",
+      "Rate", "Options0", "Options1", "Options2", "PlayerLevel0", "PlayerLevel1", "ReserveLife", "ReserveTime",
+      "ReservePause", "ReserveNext", "Records00", "Records01", "Records02", "Records03", "Records10", "Records11",
+      "Records12", "Records13", "MultiplayerLife0", "MultiplayerLife1", "MultiLevelToWin0", "MultiLevelToWin1"};
+  EXPECT_EQ(keys, expected);
+}
+
+TEST_F(LoadnSAvTest, AnUnusableFileIsKeptAsideAndTheMirrorBringsProgressBack) {
+  const Bytes good = [&] {
+    GameData& d = Start();
+    d.Level = {5, 2};
+    d.ReserveLife = 3;
+    d.Tuto = {true, false};
+    d.AskForRGPD = true;
+    d.MultiLevelToWin = {20, 30};
+    d.TrophyWon[1][1] = true;
+    Save();
+    return *ReadWholeFile(SaveFile());
+  }();
+  const Bytes wrong_class = [&] {
+    std::string s(good.begin(), good.end());
+    s.replace(s.find("LoadnSAv+DataGame"), 17, "LoadnSAv+DataGamX");
+    return Bytes(s.begin(), s.end());
+  }();
+  const Bytes wrong_shape = [&] {
+    LoadnSAv::DataGame d;
+    Bytes b = LoadnSAv::Encode(d);
+    std::string s(b.begin(), b.end());
+    // Declare TutoDone with 3 entries: the record's array has 2.
+    size_t at = s.find(std::string("\x0F\x03\x00\x00\x00\x02\x00\x00\x00", 9));
+    s[at + 5] = 3;
+    s.insert(at + 10, 1, '\0');
+    return Bytes(s.begin(), s.end());
+  }();
+  struct Case {
+    const char* what;
+    Bytes content;
+  } cases[] = {
+      {"empty file", {}},
+      {"truncated", Bytes(good.begin(), good.begin() + good.size() / 2)},
+      {"flipped header", [&] { Bytes b = good; b[0] ^= 0xFF; return b; }()},
+      {"another class", wrong_class},
+      {"wrong array shape", wrong_shape},
+  };
+  for (auto& c : cases) {
+    {
+      std::ofstream out(SaveFile(), std::ios::binary | std::ios::trunc);
+      out.write(reinterpret_cast<const char*>(c.content.data()), static_cast<std::streamsize>(c.content.size()));
+    }
+    fs::remove(SaveFile() + ".bad");
+    GameData& d = Start();
+    EXPECT_EQ(ReadWholeFile(SaveFile() + ".bad"), c.content) << c.what << ": kept as it was";
+    EXPECT_EQ(d.Level, (std::array<int, 2>{5, 2})) << c.what;
+    EXPECT_EQ(d.ReserveLife, 3) << c.what;
+    EXPECT_TRUE(d.Tuto[0] && d.AskForRGPD) << c.what;
+    EXPECT_EQ(d.MultiLevelToWin, (std::array<int, 2>{20, 30})) << c.what;
+    EXPECT_FALSE(d.TrophyWon[1][1]) << c.what << ": trophies have no key";
+    auto rewritten = FileContent();
+    ASSERT_TRUE(rewritten) << c.what << ": a good file is written again";
+    EXPECT_EQ(rewritten->PlayerLevel, (std::array<int, 2>{5, 2})) << c.what;
+  }
+}
+
+TEST_F(LoadnSAvTest, ValuesOutOfRangeAreBroughtBack) {
+  LoadnSAv::DataGame d = LoadnSAv::Capture(GameData{});
+  d.PlayerLevel = {40, -2};
+  d.ReserveTime = -5;
+  d.MultiplayerLife = {0, 500};
+  Bytes b = LoadnSAv::Encode(d);
+  std::ofstream(SaveFile(), std::ios::binary).write(reinterpret_cast<const char*>(b.data()), b.size());
+  GameData& g = Start();
+  EXPECT_EQ(g.Level, (std::array<int, 2>{17, 0}));
+  EXPECT_EQ(g.ReserveTime, 0);
+  EXPECT_EQ(g.MultiPLayerLife, (std::array<int, 2>{1, 99}));
+}
+
+TEST_F(LoadnSAvTest, ASaveThatCannotBeWrittenKeepsThePreviousFile) {
+  GameData& d = Start();
+  d.Level[0] = 2;
+  Save();
+  const Bytes before = *ReadWholeFile(SaveFile());
+  fs::create_directory(SaveFile() + ".tmp");  // blocks the temporary file, even for root
+  d.Level[0] = 9;
+  Save();  // logged, and the game goes on
+  EXPECT_EQ(*ReadWholeFile(SaveFile()), before);
+  EXPECT_EQ(device_prefs.GetInt("PlayerLevel0"), 9) << "the mirror is still written";
+  fs::remove(SaveFile() + ".tmp");
+}
+
+}  // namespace
