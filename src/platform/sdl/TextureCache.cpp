@@ -34,8 +34,8 @@ SDL_Texture* TextureCache::ForBitmap(const Bitmap& bitmap) {
   SDL_Texture* texture = nullptr;
   const size_t expected = static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height) * 4;
   if (bitmap.width > 0 && bitmap.height > 0 && bitmap.rgba.size() >= expected) {
-    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
-                                bitmap.height);
+    texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     if (texture) {
       SDL_UpdateTexture(texture, nullptr, bitmap.rgba.data(), bitmap.width * 4);
       Prepare(texture);

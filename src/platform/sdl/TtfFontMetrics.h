@@ -24,7 +24,7 @@ class TtfFontMetrics : public FontMetrics {
   TtfFontMetrics& operator=(const TtfFontMetrics&) = delete;
 
   float Width(std::string_view utf8, float size, bool bold) override;  // [canvas units]
-  float LineHeight(float size, bool bold) override;                     // [canvas units]
+  float LineHeight(float size, bool bold) override;                    // [canvas units]
 
   // The font at `pixel_size` (at least 1), opened on first use; null if SDL2_ttf fails.
   TTF_Font* At(int pixel_size, bool bold);

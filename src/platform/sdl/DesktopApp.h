@@ -1,0 +1,101 @@
+// The desktop application: SDL, the services, the engine and its drawing, in a window or offscreen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "../DiskFiles.h"
+#include "../Engine.h"
+#include "../jpeg/TurboJpegDecoder.h"
+#include "DesktopDevice.h"
+#include "DesktopNotifications.h"
+#include "DesktopRewardedVideo.h"
+#include "JsonLinesAnalytics.h"
+#include "ShownFrame.h"
+
+// Kept out of this header so that programs built on it never see SDL.
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace plk::sdl {
+
+class DrawListRenderer;
+class PointerTranslator;
+class TtfFontMetrics;
+
+struct DesktopOptions {
+  std::string language;  // forces the device language when set (--lang)
+  std::string data_dir;  // replaces the per-user folder when set (--data-dir)
+  // Offscreen: software rendering into a width × height pixel image; no window and no display needed.
+  bool offscreen = false;
+  int width = 540;   // [points] of the window, or [px] of the offscreen image
+  int height = 960;  // portrait, like the phones the game is designed for
+  std::string title = "Plinketo";
+};
+
+class DesktopApp {
+ public:
+  // Throws std::runtime_error with SDL's reason when something essential cannot start.
+  explicit DesktopApp(const DesktopOptions& options);
+  ~DesktopApp();
+  DesktopApp(const DesktopApp&) = delete;
+  DesktopApp& operator=(const DesktopApp&) = delete;
+
+  Engine& GetEngine() { return *engine_; }
+  FontMetrics& Fonts();
+  const std::string& PersistentFolder() const { return persistent_; }
+
+  // Frames paced to the clock's target rate until the window is closed or the game quits.
+  void Run();
+  // Handles the pending SDL events; false once the application is quitting.
+  bool PumpEvents();
+  void HandleEvent(const SDL_Event& event);
+  // One engine frame `real_dt` seconds after the previous one, on a canvas fitted to the output.
+  void Frame(double real_dt);
+  // Draws the last frame (shown in the window, or kept in the offscreen image). A window is left as it
+  // is when the frame looks exactly like the one it shows: a still screen then costs no drawing.
+  void Present();
+  bool Quitting() const { return quitting_; }
+
+  // Offscreen only: the image as drawn by the last Present.
+  bool SavePng(const std::string& path) const;
+  std::array<uint8_t, 4> PixelAt(int x, int y) const;  // RGBA; zero outside the image
+
+ private:
+  struct SdlSession;
+  struct SdlDelete {
+    void operator()(SDL_Window* window) const;
+    void operator()(SDL_Renderer* renderer) const;
+    void operator()(SDL_Surface* surface) const;
+  };
+  void FitCanvas();
+  void SetPaused(bool paused);
+  Vec2 PointsToPixels() const;
+
+  // Declared in the order they start; they stop in reverse, SDL itself last.
+  std::unique_ptr<SdlSession> sdl_;
+  std::unique_ptr<TtfFontMetrics> fonts_;
+  std::unique_ptr<SDL_Surface, SdlDelete> image_;
+  std::unique_ptr<SDL_Window, SdlDelete> window_;
+  std::unique_ptr<SDL_Renderer, SdlDelete> renderer_;  // draws into the window or the image
+  std::unique_ptr<DrawListRenderer> drawer_;
+  std::unique_ptr<PointerTranslator> pointers_;
+  std::string persistent_;
+  DesktopDevice device_;
+  std::unique_ptr<FilePrefs> prefs_;
+  std::unique_ptr<DiskFiles> files_;
+  TurboJpegDecoder jpeg_;
+  std::unique_ptr<JsonLinesAnalytics> analytics_;
+  DesktopRewardedVideo video_;
+  DesktopNotifications notifications_;
+  std::unique_ptr<Engine> engine_;
+  ShownFrame shown_;  // what the window shows
+  bool quitting_ = false;
+  bool paused_ = false;
+};
+
+}  // namespace plk::sdl

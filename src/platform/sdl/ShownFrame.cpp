@@ -1,0 +1,34 @@
+// Frame comparison; see ShownFrame.h.
+#include "ShownFrame.h"
+
+namespace plk::sdl {
+namespace {
+
+uint64_t BitmapId(const DrawCommand& cmd) { return cmd.sprite && cmd.sprite->bitmap ? cmd.sprite->bitmap->id : 0; }
+
+// Everything but the node that drew it: only the look counts.
+bool SameLook(const DrawCommand& a, const DrawCommand& b) {
+  const Affine &x = a.transform, &y = b.transform;
+  return a.kind == b.kind && x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty &&
+         a.rect == b.rect && a.color == b.color && a.sprite == b.sprite && a.uv.u0 == b.uv.u0 && a.uv.v0 == b.uv.v0 &&
+         a.uv.u1 == b.uv.u1 && a.uv.v1 == b.uv.v1 && a.text == b.text && a.font_size == b.font_size &&
+         a.bold == b.bold && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
+}
+
+}  // namespace
+
+bool ShownFrame::LooksLike(const DrawList& list) const {
+  if (!valid_ || list.size() != list_.size()) return false;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (!SameLook(list_[i], list[i]) || bitmap_ids_[i] != BitmapId(list[i])) return false;
+  return true;
+}
+
+void ShownFrame::Remember(const DrawList& list) {
+  list_ = list;
+  bitmap_ids_.clear();
+  for (const DrawCommand& cmd : list) bitmap_ids_.push_back(BitmapId(cmd));
+  valid_ = true;
+}
+
+}  // namespace plk::sdl

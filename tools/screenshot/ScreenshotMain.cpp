@@ -1,0 +1,235 @@
+// Renders the real game to a PNG without a display, optionally after a script of waits and taps.
+#include <stdlib.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/common/Game.h"
+#include "platform/Node.h"
+#include "platform/Random.h"
+#include "platform/sdl/DesktopApp.h"
+
+namespace {
+
+using plk::PointerEvent;
+
+constexpr double STEP = 1.0 / 60.0;  // [s] of every frame, so shots repeat exactly
+
+constexpr const char* USAGE =
+    "usage: plinketo_screenshot --out FILE.png [--size WxH] [--lang CODE] [--seed N] [--data-dir DIR]\n"
+    "                           [--screen TEMPLATE] [--script STEPS] [--frames N] [--debug]\n"
+    "  --size WxH       image size in pixels (default 1080x1920)\n"
+    "  --screen NAME    show this screen template alone instead of starting the game\n"
+    "  --script STEPS   steps separated by ';': wait SECONDS | tap NODE/PATH | frames N\n"
+    "  --frames N       frames run after the script before the shot (default 1)\n"
+    "  --data-dir DIR   the game's saved files (default: a fresh folder, removed afterwards)\n";
+
+struct Step {
+  enum class Kind { Wait, Tap, Frames } kind;
+  double seconds = 0;
+  int frames = 0;
+  std::string path;
+};
+
+struct ToolArgs {
+  std::string out, screen, data_dir;
+  int width = 1080, height = 1920, frames = 1;
+  std::vector<Step> script;
+};
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::string Trim(const std::string& s) {
+  const size_t first = s.find_first_not_of(" \t\n");
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t\n") - first + 1);
+}
+
+template <class Number>
+Number ParseNumber(const std::string& text, const std::string& what) {
+  Number value{};
+  auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (err != std::errc() || end != text.data() + text.size() || value < 0)
+    throw UsageError(what + " needs a number, not \"" + text + "\"");
+  return value;
+}
+
+std::vector<Step> ParseScript(const std::string& script) {
+  std::vector<Step> steps;
+  std::stringstream all(script);
+  for (std::string item; std::getline(all, item, ';');) {
+    item = Trim(item);
+    if (item.empty()) continue;
+    const size_t space = item.find(' ');
+    const std::string verb = item.substr(0, space);
+    const std::string arg = space == std::string::npos ? std::string() : Trim(item.substr(space));
+    if (verb == "wait")
+      steps.push_back({Step::Kind::Wait, ParseNumber<double>(arg, "wait"), 0, {}});
+    else if (verb == "frames")
+      steps.push_back({Step::Kind::Frames, 0, ParseNumber<int>(arg, "frames"), {}});
+    else if (verb == "tap" && !arg.empty())
+      steps.push_back({Step::Kind::Tap, 0, 0, arg});
+    else
+      throw UsageError("unknown script step \"" + item + "\" (wait SECONDS, tap NODE/PATH, frames N)");
+  }
+  return steps;
+}
+
+ToolArgs ParseToolArgs(const std::vector<std::string>& rest) {
+  ToolArgs out;
+  for (size_t i = 0; i < rest.size(); ++i) {
+    std::string flag = rest[i], value;
+    bool inline_value = false;
+    if (size_t eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = flag.substr(eq + 1);
+      flag = flag.substr(0, eq);
+      inline_value = true;
+    }
+    auto take = [&] {
+      if (inline_value) return value;
+      if (i + 1 >= rest.size()) throw UsageError(flag + " needs a value");
+      return rest[++i];
+    };
+    if (flag == "--out") {
+      out.out = take();
+    } else if (flag == "--size") {
+      const std::string size = take();
+      const size_t x = size.find('x');
+      if (x == std::string::npos) throw UsageError("--size needs WIDTHxHEIGHT, not \"" + size + "\"");
+      out.width = ParseNumber<int>(size.substr(0, x), "--size");
+      out.height = ParseNumber<int>(size.substr(x + 1), "--size");
+      if (out.width < 1 || out.height < 1 || out.width > 8192 || out.height > 8192)
+        throw UsageError("--size must lie between 1x1 and 8192x8192");
+    } else if (flag == "--screen") {
+      out.screen = take();
+    } else if (flag == "--script") {
+      out.script = ParseScript(take());
+    } else if (flag == "--frames") {
+      out.frames = ParseNumber<int>(take(), "--frames");
+    } else {
+      throw UsageError("unknown argument " + rest[i]);
+    }
+  }
+  if (out.out.empty()) throw UsageError("--out is required");
+  return out;
+}
+
+void RunFrames(plk::sdl::DesktopApp& app, int count) {
+  for (int i = 0; i < count; ++i) app.Frame(STEP);
+}
+
+// A finger down at the centre of the node, a frame, up again, a frame: what a player's tap is.
+void Tap(plk::sdl::DesktopApp& app, const std::string& path) {
+  plk::Engine& engine = app.GetEngine();
+  const plk::Node* node = engine.GetScene().Find(path);
+  if (!node || node->IsDestroyed() || !node->ActiveInHierarchy())
+    throw std::runtime_error("no visible node " + path + " to tap");
+  const plk::Rect r = node->LocalRect();
+  const plk::Vec2 centre =
+      engine.GetCanvas().CanvasToScreen(node->LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2}));
+  engine.GetInput().Queue({PointerEvent::Type::Down, 0, centre});
+  app.Frame(STEP);
+  engine.GetInput().Queue({PointerEvent::Type::Up, 0, centre});
+  app.Frame(STEP);
+}
+
+void RunScript(plk::sdl::DesktopApp& app, const std::vector<Step>& script) {
+  for (const Step& step : script) {
+    switch (step.kind) {
+      case Step::Kind::Wait:
+        RunFrames(app, static_cast<int>(std::ceil(step.seconds / STEP - 1e-6)));
+        break;
+      case Step::Kind::Frames:
+        RunFrames(app, step.frames);
+        break;
+      case Step::Kind::Tap:
+        Tap(app, step.path);
+        break;
+    }
+  }
+}
+
+// The game writes saves and preferences; a shot must neither depend on nor touch the player's own.
+struct TemporaryFolder {
+  std::string path;
+  TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "plinketo-shot-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    path = pattern;
+  }
+  ~TemporaryFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+int Shoot(const plk::Settings& settings, const ToolArgs& args) {
+  std::optional<TemporaryFolder> scratch;
+  plk::sdl::DesktopOptions options;
+  options.offscreen = true;
+  options.width = args.width;
+  options.height = args.height;
+  options.language = settings.language;
+  options.data_dir = settings.data_dir;
+  if (options.data_dir.empty()) options.data_dir = scratch.emplace().path;
+
+  plk::sdl::DesktopApp app(options);
+  plk::Engine& engine = app.GetEngine();
+  plk::RegisterTemplates(engine.GetTemplates(), settings);
+  if (args.screen.empty()) {
+    plk::Boot(engine, settings);
+  } else {
+    if (!engine.GetTemplates().Has(args.screen)) {
+      std::string known;
+      for (const std::string& name : engine.GetTemplates().Names()) known += (known.empty() ? "" : ", ") + name;
+      throw std::runtime_error("no screen template \"" + args.screen + "\" (known: " + known + ")");
+    }
+    if (settings.seed) plk::Random::Seed(*settings.seed);
+    engine.GetScene().Instantiate(args.screen);
+  }
+  RunScript(app, args.script);
+  RunFrames(app, args.frames < 1 && args.script.empty() ? 1 : args.frames);  // something must be drawn
+  app.Present();
+  if (!app.SavePng(args.out)) return 1;
+  std::printf("%s\n", args.out.c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Never a window: the dummy video driver needs no display, and the image is drawn in memory.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  for (const std::string& arg : args)
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(USAGE, stdout);
+      return 0;
+    }
+  plk::ParsedArgs parsed = plk::ParseSettings(args);
+  ToolArgs tool;
+  try {
+    if (!parsed.error.empty()) throw UsageError(parsed.error);
+    tool = ParseToolArgs(parsed.rest);
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "plinketo_screenshot: %s\n%s", e.what(), USAGE);
+    return 2;
+  }
+  try {
+    return Shoot(parsed.settings, tool);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "plinketo_screenshot: %s\n", e.what());
+    return 1;
+  }
+}
