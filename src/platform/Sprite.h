@@ -20,6 +20,17 @@ struct Bitmap {
 
   Bitmap() = default;
   Bitmap(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}
+  // A copy is another picture that may change on its own, so it gets its own id.
+  Bitmap(const Bitmap& o) : width(o.width), height(o.height), rgba(o.rgba) {}
+  Bitmap& operator=(const Bitmap& o) {
+    width = o.width;
+    height = o.height;
+    rgba = o.rgba;
+    id = NextId();
+    return *this;
+  }
+  Bitmap(Bitmap&&) = default;
+  Bitmap& operator=(Bitmap&&) = default;
   uint8_t* Pixel(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
   const uint8_t* Pixel(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
 
