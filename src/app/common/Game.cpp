@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "state/GameData.h"
 #include "state/LoadnSAv.h"
+#include "texts/Trad.h"
 
 namespace plk {
 namespace {
@@ -24,6 +25,9 @@ void BuildGameData(Node& root, const Settings& settings) {
 void RegisterTemplates(Templates& templates, const Settings& settings) {
   templates.Register("GameData", [settings](Node& root) { BuildGameData(root, settings); });
   templates.Register("LoadnSAv", [](Node& root) { root.AddComponent<LoadnSAv>(); });
+  templates.Register("Trad", [settings](Node& root) {
+    root.AddComponent<Trad>().AnalyticsProviderName = settings.AnalyticsProviderName;
+  });
   templates.Register("Sample", BuildSampleScreen);
 }
 
@@ -32,6 +36,7 @@ void Boot(Engine& engine, const Settings& settings) {
   Scene& scene = engine.GetScene();
   scene.Instantiate("GameData");
   scene.Instantiate("LoadnSAv");
+  scene.Instantiate("Trad");
   // Until the start-up screen exists, the first run's save and the load happen here.
   LoadnSAv::instance->LoadGame();
   scene.Instantiate("Sample");

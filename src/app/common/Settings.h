@@ -20,6 +20,8 @@ struct Settings {
   std::string IOsRateURL = "https://apps.apple.com/app/plinketo/id0000000000";
   std::string RGPDURL = "https://vornholt.example/plinketo/privacy";
   std::string FeedbackMail = "plinketo@vornholt.example";
+  // Who keeps the analytics events: named on the consent screen beside its privacy page.
+  std::string AnalyticsProviderName = "Vornholt Analytics";
 
   // Advertising network ids; the test unit is the network's published sample unit.
   std::string AdApplicationId = "ca-app-pub-0000000000000000~0000000000";
