@@ -6,6 +6,8 @@
 
 #include "app/common/Game.h"
 #include "platform/sdl/DesktopApp.h"
+#include "state/GameData.h"
+#include "state/ProgressJson.h"
 
 namespace {
 
@@ -14,7 +16,8 @@ constexpr const char* USAGE =
     "  --debug         test build: no analytics, test ads, quick reminders\n"
     "  --lang CODE     play in this language (en, fr, de, es, it, pt) instead of the system's\n"
     "  --data-dir DIR  keep saves and preferences in DIR instead of the per-user folder\n"
-    "  --seed N        fixed random stream, to repeat a game exactly\n";
+    "  --seed N        fixed random stream, to repeat a game exactly\n"
+    "  --print-progress  load the saved progress as a start would, print it as JSON and exit\n";
 
 }  // namespace
 
@@ -26,6 +29,7 @@ int main(int argc, char** argv) {
       return 0;
     }
   plk::ParsedArgs parsed = plk::ParseSettings(args);
+  const bool print_progress = std::erase(parsed.rest, "--print-progress") > 0;
   if (!parsed.error.empty() || !parsed.rest.empty()) {
     std::fprintf(stderr, "plinketo: %s\n%s",
                  parsed.error.empty() ? ("unknown argument " + parsed.rest.front()).c_str() : parsed.error.c_str(),
@@ -36,9 +40,15 @@ int main(int argc, char** argv) {
     plk::sdl::DesktopOptions options;
     options.language = parsed.settings.language;
     options.data_dir = parsed.settings.data_dir;
+    options.offscreen = print_progress;  // support runs need no window
     plk::sdl::DesktopApp app(options);
     plk::RegisterTemplates(app.GetEngine().GetTemplates(), parsed.settings);
     plk::Boot(app.GetEngine(), parsed.settings);
+    if (print_progress) {
+      app.Frame(0);
+      std::fputs(plk::ProgressJson(*plk::GameData::instance).c_str(), stdout);
+      return 0;
+    }
     app.Run();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "plinketo: %s\n", e.what());
