@@ -58,8 +58,9 @@ class Files {
 class ImageDecoder {
  public:
   virtual ~ImageDecoder() = default;
-  // JPEG bytes to pixels; empty when the data is not a picture it can read.
+  // JPEG or PNG bytes to pixels; empty when the data is not a picture it can read.
   virtual std::optional<Bitmap> DecodeJpeg(const Bytes& data) = 0;
+  virtual std::optional<Bitmap> DecodePng(const Bytes& data) = 0;
 };
 
 class Analytics {

@@ -1,6 +1,7 @@
 // Shared service implementations: crash-safe files, the preference file, JPEG decoding, randomness,
 // calls posted from other threads and the background notification.
 #include <gtest/gtest.h>
+#include <png.h>
 #include <turbojpeg.h>
 
 #include <filesystem>
@@ -88,7 +89,7 @@ Bytes MakeJpeg(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
 TEST(JpegDecoderTest, DecodesPixelsAndRefusesWhatIsNotAWholePicture) {
   Headless host;
   Bytes jpeg = MakeJpeg(32, 16, 200, 40, 40);
-  auto bitmap = host.jpeg.DecodeJpeg(jpeg);
+  auto bitmap = host.codecs.DecodeJpeg(jpeg);
   ASSERT_TRUE(bitmap.has_value());
   EXPECT_EQ(bitmap->width, 32);
   EXPECT_EQ(bitmap->height, 16);
@@ -97,7 +98,32 @@ TEST(JpegDecoderTest, DecodesPixelsAndRefusesWhatIsNotAWholePicture) {
   EXPECT_EQ(bitmap->Pixel(5, 5)[3], 255);
 
   for (Bytes bad : {Bytes{}, Bytes{0xFF, 0xD8, 0xFF}, Bytes(100, 0x42), Bytes(jpeg.begin(), jpeg.begin() + 20)})
-    EXPECT_FALSE(host.jpeg.DecodeJpeg(bad).has_value()) << bad.size() << " bytes";
+    EXPECT_FALSE(host.codecs.DecodeJpeg(bad).has_value()) << bad.size() << " bytes";
+}
+
+TEST(PngDecoderTest, DecodesTransparencyAndRefusesDamagedFiles) {
+  Headless host;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = 4;
+  image.height = 2;
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> pixels(4 * 2 * 4, 0);
+  pixels[4 * 5 + 0] = 255;  // pixel (1, 1): red, half transparent
+  pixels[4 * 5 + 3] = 128;
+  png_alloc_size_t size = 0;
+  ASSERT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr));
+  Bytes png(size);
+  ASSERT_TRUE(png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr));
+
+  auto bitmap = host.codecs.DecodePng(png);
+  ASSERT_TRUE(bitmap);
+  EXPECT_EQ(bitmap->width, 4);
+  EXPECT_EQ(bitmap->Pixel(1, 1)[0], 255);
+  EXPECT_EQ(bitmap->Pixel(1, 1)[3], 128);
+  EXPECT_EQ(bitmap->Pixel(0, 0)[3], 0);
+  for (Bytes bad : {Bytes{}, Bytes(png.begin(), png.begin() + png.size() / 2), Bytes(64, 0x89)})
+    EXPECT_FALSE(host.codecs.DecodePng(bad)) << bad.size() << " bytes";
 }
 
 TEST(RandomTest, RangeIsHalfOpenAndASeedRepeatsTheStream) {

@@ -32,7 +32,7 @@ Headless::Headless(Options options) : temp_dir_(MakeTempDir()) {
   services.device = &device;
   services.prefs = options.prefs ? options.prefs : &prefs;
   services.files = files_.get();
-  services.image_decoder = &jpeg;
+  services.image_decoder = &codecs;
   services.analytics = &analytics;
   services.rewarded_video = &video;
   services.notifications = &notifications;

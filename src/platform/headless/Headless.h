@@ -9,7 +9,7 @@
 
 #include "../DiskFiles.h"
 #include "../Engine.h"
-#include "../jpeg/TurboJpegDecoder.h"
+#include "../codecs/ImageCodecs.h"
 #include "HeadlessServices.h"
 
 namespace plk::headless {
@@ -41,7 +41,7 @@ class Headless {
   ScriptedRewardedVideo video;
   RecordingNotifications notifications;
   ApproxFontMetrics approx_fonts;
-  TurboJpegDecoder jpeg;
+  ImageCodecs codecs;
 
   Engine& GetEngine() { return *engine_; }
   Scene& GetScene() { return engine_->GetScene(); }

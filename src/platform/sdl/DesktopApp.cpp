@@ -71,7 +71,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
   services.device = &device_;
   services.prefs = prefs_.get();
   services.files = files_.get();
-  services.image_decoder = &jpeg_;
+  services.image_decoder = &codecs_;
   services.analytics = analytics_.get();
   services.rewarded_video = &video_;
   services.notifications = &notifications_;

@@ -8,7 +8,7 @@
 
 #include "../DiskFiles.h"
 #include "../Engine.h"
-#include "../jpeg/TurboJpegDecoder.h"
+#include "../codecs/ImageCodecs.h"
 #include "DesktopDevice.h"
 #include "DesktopNotifications.h"
 #include "DesktopRewardedVideo.h"
@@ -88,7 +88,7 @@ class DesktopApp {
   DesktopDevice device_;
   std::unique_ptr<FilePrefs> prefs_;
   std::unique_ptr<DiskFiles> files_;
-  TurboJpegDecoder jpeg_;
+  ImageCodecs codecs_;
   std::unique_ptr<JsonLinesAnalytics> analytics_;
   DesktopRewardedVideo video_;
   DesktopNotifications notifications_;

@@ -1,0 +1,65 @@
+// JPEG and PNG decoding to RGBA; any file a codec cannot read gives no picture and a warning.
+#include "ImageCodecs.h"
+
+#include <png.h>
+#include <turbojpeg.h>
+
+#include <string>
+
+#include "../Log.h"
+
+namespace plk {
+namespace {
+constexpr int MAX_SIDE = 8192;  // [px] larger pictures are refused rather than risk memory
+}
+
+ImageCodecs::ImageCodecs() : jpeg_(tjInitDecompress()) {}
+
+ImageCodecs::~ImageCodecs() {
+  if (jpeg_) tjDestroy(static_cast<tjhandle>(jpeg_));
+}
+
+std::optional<Bitmap> ImageCodecs::DecodeJpeg(const Bytes& data) {
+  if (!jpeg_ || data.empty()) return std::nullopt;
+  auto h = static_cast<tjhandle>(jpeg_);
+  int width = 0, height = 0, subsampling = 0, colorspace = 0;
+  if (tjDecompressHeader3(h, data.data(), static_cast<unsigned long>(data.size()), &width, &height, &subsampling,
+                          &colorspace) != 0 ||
+      width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE) {
+    log::Warn(std::string("not a readable JPEG: ") + tjGetErrorStr2(h));
+    return std::nullopt;
+  }
+  Bitmap bitmap(width, height);
+  if (tjDecompress2(h, data.data(), static_cast<unsigned long>(data.size()), bitmap.rgba.data(), width, 0, height,
+                    TJPF_RGBA, TJFLAG_ACCURATEDCT) != 0 &&
+      tjGetErrorCode(h) == TJERR_FATAL) {
+    log::Warn(std::string("JPEG decoding failed: ") + tjGetErrorStr2(h));
+    return std::nullopt;
+  }
+  return bitmap;
+}
+
+std::optional<Bitmap> ImageCodecs::DecodePng(const Bytes& data) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (data.empty() || !png_image_begin_read_from_memory(&image, data.data(), data.size())) {
+    log::Warn(std::string("not a readable PNG: ") + image.message);
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  if (image.width == 0 || image.height == 0 || image.width > MAX_SIDE || image.height > MAX_SIDE) {
+    log::Warn("a PNG of " + std::to_string(image.width) + " x " + std::to_string(image.height) + " is refused");
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (!png_image_finish_read(&image, nullptr, bitmap.rgba.data(), 0, nullptr)) {
+    log::Warn(std::string("PNG decoding failed: ") + image.message);
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  return bitmap;
+}
+
+}  // namespace plk
