@@ -12,6 +12,7 @@
 #include "Scene.h"
 #include "Scheduler.h"
 #include "Services.h"
+#include "SpriteLibrary.h"
 
 namespace plk {
 
@@ -43,6 +44,7 @@ class Engine {
   Scheduler& GetScheduler() { return scheduler_; }
   const Services& GetServices() const { return services_; }
   Device& GetDevice() const { return *services_.device; }
+  SpriteLibrary& GetSprites() { return sprites_; }
 
  private:
   void BuildDrawList();
@@ -52,6 +54,7 @@ class Engine {
   Canvas canvas_;
   Templates templates_;
   Scheduler scheduler_;
+  SpriteLibrary sprites_{services_};
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Input> input_;
   DrawList draw_list_;

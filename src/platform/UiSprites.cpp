@@ -114,6 +114,20 @@ SpriteRef VerticalGradient(Color top, Color bottom) {
   return MakeSprite("ui/gradient", std::move(bmp));
 }
 
+SpriteRef NeutralCard() {
+  return Cached(std::string("neutral"), []() {
+    const int size = 128;
+    const float half = size / 2.0f;
+    Bitmap bmp = Render(
+        size,
+        [&](float x, float y) {
+          return std::clamp(0.5f - RoundedBoxDistance(x - half, y - half, half, half, size * 0.12f), 0.0f, 1.0f);
+        },
+        Color::Hex(0xE6EAF0));
+    return MakeSprite("ui/neutral", std::move(bmp));
+  });
+}
+
 // Thick anti-aliased strokes through the given points (fractions of the sprite side), one each.
 SpriteRef Strokes(const std::string& name, std::initializer_list<std::array<float, 4>> segments) {
   return Cached(name, [&]() {

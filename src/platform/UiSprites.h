@@ -13,6 +13,8 @@ SpriteRef Circle();
 SpriteRef Shadow(float radius, float blur);
 // Vertical gradient from `top` to `bottom`, to stretch over a whole screen.
 SpriteRef VerticalGradient(Color top, Color bottom);
+// What shows where a picture is missing: a plain light grey rounded card.
+SpriteRef NeutralCard();
 // A tick and a cross: right and wrong marks that differ in shape, not only in colour.
 SpriteRef Tick();
 SpriteRef Cross();

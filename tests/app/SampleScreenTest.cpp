@@ -9,13 +9,12 @@ using namespace plk;
 
 namespace {
 
-TEST(SampleScreenTest, BootOpensItAndTheButtonCountsTaps) {
+TEST(SampleScreenTest, TheButtonCountsTaps) {
   headless::Headless host;
   Settings settings;
   RegisterTemplates(host.GetEngine().GetTemplates(), settings);
-  Boot(host.GetEngine(), settings);
+  host.GetScene().Instantiate("Sample");
   host.Frame();
-  ASSERT_NE(GameData::instance, nullptr);
   EXPECT_EQ(host.TextOf("Sample/Card/Counter"), "Touch the button");
   EXPECT_TRUE(host.Tap("Sample/Touch"));
   EXPECT_EQ(host.TextOf("Sample/Card/Counter"), "1 touch");

@@ -2,6 +2,10 @@
 #include "Game.h"
 
 #include "SampleScreen.h"
+#include "catalogue/StartGame.h"
+#include "game/GamePlay.h"
+#include "menus/MenuMain.h"
+#include "services/RGPD.h"
 #include "platform/Random.h"
 #include "state/GameData.h"
 #include "state/LoadnSAv.h"
@@ -28,6 +32,16 @@ void RegisterTemplates(Templates& templates, const Settings& settings) {
   templates.Register("Trad", [settings](Node& root) {
     root.AddComponent<Trad>().AnalyticsProviderName = settings.AnalyticsProviderName;
   });
+  templates.Register("StartGame", BuildStartGame);
+  templates.Register("RGPD", [settings](Node& root) {
+    BuildRGPD(root);
+    auto* consent = root.GetComponent<RGPD>();
+    consent->GooglePolicyURL = settings.GooglePolicyURL;
+    consent->AdcolonyPrivacyURL = settings.AdcolonyPrivacyURL;
+    consent->EnginePrivacyURL = settings.EnginePrivacyURL;
+  });
+  templates.Register("GamePlay", BuildGamePlay);
+  templates.Register("MainMenu", BuildMenuMain);
   templates.Register("Sample", BuildSampleScreen);
 }
 
@@ -37,9 +51,7 @@ void Boot(Engine& engine, const Settings& settings) {
   scene.Instantiate("GameData");
   scene.Instantiate("LoadnSAv");
   scene.Instantiate("Trad");
-  // Until the start-up screen exists, the first run's save and the load happen here.
-  LoadnSAv::instance->LoadGame();
-  scene.Instantiate("Sample");
+  scene.Instantiate("StartGame");
 }
 
 }  // namespace plk

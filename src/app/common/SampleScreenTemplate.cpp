@@ -1,7 +1,7 @@
 // Sample screen template: gradient, title, a card with the counter, one large button.
-#include "Look.h"
+#include "ui/Look.h"
 #include "SampleScreen.h"
-#include "Widgets.h"
+#include "ui/Widgets.h"
 #include "platform/Node.h"
 
 namespace plk {

@@ -19,6 +19,10 @@ struct Settings {
   std::string AndroidRateURL = "https://play.google.com/store/apps/details?id=com.vornholt.plinketo";
   std::string IOsRateURL = "https://apps.apple.com/app/plinketo/id0000000000";
   std::string RGPDURL = "https://vornholt.example/plinketo/privacy";
+  // The pages the consent screen links to besides the maker's own.
+  std::string GooglePolicyURL = "https://policies.google.com/technologies/partner-sites";
+  std::string AdcolonyPrivacyURL = "https://www.adcolony.com/privacy-policy/";
+  std::string EnginePrivacyURL = "https://vornholt.example/plinketo/analytics-privacy";
   std::string FeedbackMail = "plinketo@vornholt.example";
   // Who keeps the analytics events: named on the consent screen beside its privacy page.
   std::string AnalyticsProviderName = "Vornholt Analytics";

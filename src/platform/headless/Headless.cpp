@@ -31,7 +31,7 @@ Headless::Headless(Options options) : temp_dir_(MakeTempDir()) {
   Services services;
   services.device = &device;
   services.prefs = options.prefs ? options.prefs : &prefs;
-  services.files = files_.get();
+  services.files = options.files ? options.files : files_.get();
   services.image_decoder = &codecs;
   services.analytics = &analytics;
   services.rewarded_video = &video;

@@ -23,6 +23,7 @@ struct Options {
   // can start the game again on what an earlier run left.
   std::string persistent_path;
   Prefs* prefs = nullptr;  // null: the host's own recorded prefs
+  Files* files = nullptr;  // null: real files in the folders above
   FontMetrics* fonts = nullptr;  // null: fixed-advance metrics
 };
 
@@ -46,7 +47,7 @@ class Headless {
   Engine& GetEngine() { return *engine_; }
   Scene& GetScene() { return engine_->GetScene(); }
   Clock& GetClock() { return engine_->GetClock(); }
-  DiskFiles& GetFiles() { return *files_; }
+  DiskFiles& GetFiles() { return *files_; }  // the real files, even when a test put others in front
   Prefs& GetPrefs() { return *GetEngine().GetServices().prefs; }
   const std::string& TempDir() const { return temp_dir_; }
 

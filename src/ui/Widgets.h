@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/Behaviour.h"
 #include "platform/Node.h"
 
 namespace plk::widgets {
@@ -12,6 +13,15 @@ namespace plk::widgets {
 Node& Background(Node& parent, Color top, Color bottom);
 // A white rounded card with a soft shadow, placed by the caller through its rect.
 Node& Card(Node& parent, const std::string& name, float radius);
+// Turns its node steadily in real time, for a waiting indicator.
+class Spin : public Behaviour {
+ public:
+  float degrees_per_second = -240;
+  void Update() override;
+};
+// A ring of dots that turns: "something is happening".
+Node& Spinner(Node& parent, const std::string& name, Color color);
+
 // A text label filling its node; shrinks to fit by default.
 Text& Label(Node& node, const std::string& text, float size, Color color, bool bold = false);
 // A rounded button of `color` with a white bold caption child named "Text".

@@ -1,7 +1,10 @@
 // Template building blocks; see Widgets.h.
-#include "Widgets.h"
+#include "ui/Widgets.h"
 
-#include "Look.h"
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "ui/Look.h"
 #include "platform/UiSprites.h"
 
 namespace plk::widgets {
@@ -38,6 +41,27 @@ Node& Card(Node& parent, const std::string& name, float radius) {
   face_image.sliced = true;
   face_image.color = look::CARD;
   return card;
+}
+
+void Spin::Update() {
+  GetNode().rotation += degrees_per_second * static_cast<float>(GetEngine().GetClock().RealDelta());
+}
+
+Node& Spinner(Node& parent, const std::string& name, Color color) {
+  Node& ring = parent.AddChild(name);
+  ring.rect.size_delta = {120, 120};
+  constexpr int DOTS = 8;
+  for (int i = 0; i < DOTS; ++i) {
+    const float angle = 6.2831853f * i / DOTS;
+    Node& dot = ring.AddChild("Dot" + std::to_string(i));
+    dot.rect.Place({0.5f, 0.5f}, {48 * std::cos(angle), 48 * std::sin(angle)}, Vec2{24, 24} * (0.5f + 0.5f * i / DOTS));
+    Image& image = dot.AddImage();
+    image.sprite = ui::Circle();
+    image.color = color.WithAlpha(0.25f + 0.75f * i / DOTS);
+    image.raycast_target = false;
+  }
+  ring.AddComponent<Spin>();
+  return ring;
 }
 
 Text& Label(Node& node, const std::string& text, float size, Color color, bool bold) {

@@ -1,0 +1,32 @@
+// Game screen template: three picture cards on the game's sky gradient.
+#include "GamePlay.h"
+#include "platform/Node.h"
+#include "platform/UiSprites.h"
+#include "ui/Look.h"
+#include "ui/Widgets.h"
+
+namespace plk {
+
+void BuildGamePlay(Node& root) {
+  root.rect.Stretch();
+  root.tag = "GamePlay";
+  auto& game = root.AddComponent<GamePlay>();
+  widgets::Background(root, look::GAME_TOP, look::GAME_BOTTOM);
+
+  Node& pictures = root.AddChild("FourPics");
+  pictures.rect.Stretch();
+  const Vec2 places[3] = {{-250, 330}, {250, 330}, {0, -200}};
+  for (int i = 0; i < 3; ++i) {
+    Node& card = widgets::Card(pictures, std::to_string(i), look::CARD_RADIUS);
+    card.rect.Place({0.5f, 0.5f}, places[i], {460, 460});
+    card.AddButton().on_click = [&game, i] { game.BtnPicture(i); };
+    Node& photo = card.AddChild("Image");
+    photo.rect.Stretch(28, 28, 28, 28);
+    Image& image = photo.AddImage();
+    image.preserve_aspect = true;
+    image.sprite = ui::NeutralCard();
+    game.TreeImages[static_cast<size_t>(i)] = &image;
+  }
+}
+
+}  // namespace plk
