@@ -195,7 +195,7 @@ int Shoot(const plk::Settings& settings, const ToolArgs& args) {
       for (const std::string& name : engine.GetTemplates().Names()) known += (known.empty() ? "" : ", ") + name;
       throw std::runtime_error("no screen template \"" + args.screen + "\" (known: " + known + ")");
     }
-    if (settings.seed) plk::Random::Seed(*settings.seed);
+    plk::PrepareWithoutScreens(engine, settings);
     engine.GetScene().Instantiate(args.screen);
   }
   RunScript(app, args.script);

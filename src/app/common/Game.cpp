@@ -45,13 +45,30 @@ void RegisterTemplates(Templates& templates, const Settings& settings) {
   templates.Register("Sample", BuildSampleScreen);
 }
 
-void Boot(Engine& engine, const Settings& settings) {
+namespace {
+void CreateLongLived(Engine& engine, const Settings& settings) {
   if (settings.seed) Random::Seed(*settings.seed);
   Scene& scene = engine.GetScene();
   scene.Instantiate("GameData");
   scene.Instantiate("LoadnSAv");
   scene.Instantiate("Trad");
-  scene.Instantiate("StartGame");
+}
+}  // namespace
+
+void Boot(Engine& engine, const Settings& settings) {
+  CreateLongLived(engine, settings);
+  engine.GetScene().Instantiate("StartGame");
+}
+
+void PrepareWithoutScreens(Engine& engine, const Settings& settings) {
+  CreateLongLived(engine, settings);
+  // The start-up screen's own steps, without its hand-over.
+  Node* start_node = engine.GetScene().Instantiate("StartGame");
+  auto* start = start_node->GetComponent<StartGame>();
+  start->Data = GameData::instance;
+  start->LoadState();
+  start->CreateGame();
+  engine.GetScene().Destroy(start_node);
 }
 
 }  // namespace plk
