@@ -1,7 +1,7 @@
 // Game screen template: three picture cards on the game's sky gradient.
 #include "GamePlay.h"
 #include "platform/Node.h"
-#include "platform/UiSprites.h"
+#include "platform/Engine.h"
 #include "ui/Look.h"
 #include "ui/Widgets.h"
 
@@ -24,7 +24,7 @@ void BuildGamePlay(Node& root) {
     photo.rect.Stretch(28, 28, 28, 28);
     Image& image = photo.AddImage();
     image.preserve_aspect = true;
-    image.sprite = ui::NeutralCard();
+    image.sprite = root.GetScene().GetEngine().GetSprites().Get("card_back");
     game.TreeImages[static_cast<size_t>(i)] = &image;
   }
 }

@@ -1,0 +1,53 @@
+// Interface pictures: every shipped one decodes at its size, loads once, and a missing one is a card.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Log.h"
+#include "platform/UiSprites.h"
+#include "platform/headless/Headless.h"
+
+using namespace plk;
+
+namespace {
+
+headless::Options WithGameAssets() {
+  headless::Options o;
+  o.data_path = PLINKETO_ASSETS_DIR;
+  return o;
+}
+
+TEST(SpriteLibraryTest, EveryShippedInterfacePictureDecodesAsASquareWithTransparency) {
+  headless::Headless host(WithGameAssets());
+  int count = 0;
+  for (auto& entry : std::filesystem::directory_iterator(std::string(PLINKETO_ASSETS_DIR) + "/ui")) {
+    if (entry.path().extension() != ".png") continue;
+    const std::string name = entry.path().stem().string();
+    SpriteRef sprite = host.GetEngine().GetSprites().Get(name);
+    ASSERT_NE(sprite, ui::NeutralCard()) << name;
+    EXPECT_EQ(sprite->name, "ui/" + name);
+    EXPECT_EQ(sprite->bitmap->width, 256) << name;
+    EXPECT_EQ(sprite->bitmap->height, 256) << name;
+    if (name != "card_back") {
+      EXPECT_EQ(sprite->bitmap->Pixel(0, 0)[3], 0) << name << ": corners are transparent";
+    }
+    ++count;
+  }
+  EXPECT_GE(count, 40);
+}
+
+TEST(SpriteLibraryTest, PicturesLoadOnceAndAMissingOneIsANeutralCardLoggedOnce) {
+  headless::Headless host(WithGameAssets());
+  SpriteLibrary& sprites = host.GetEngine().GetSprites();
+  EXPECT_EQ(sprites.Get("mark_ok"), sprites.Get("mark_ok"));
+  int warnings = 0;
+  auto previous = log::SetSink([&](log::Level level, std::string_view) { warnings += level == log::Level::Warning; });
+  EXPECT_EQ(sprites.Get("no_such_picture"), ui::NeutralCard());
+  EXPECT_EQ(sprites.Get("no_such_picture"), ui::NeutralCard());
+  log::SetSink(previous);
+  EXPECT_EQ(warnings, 1);
+  EXPECT_FALSE(sprites.Has("no_such_picture"));
+  EXPECT_TRUE(sprites.Has("mark_wrong"));
+}
+
+}  // namespace
