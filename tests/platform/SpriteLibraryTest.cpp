@@ -11,14 +11,10 @@ using namespace plk;
 
 namespace {
 
-headless::Options WithGameAssets() {
-  headless::Options o;
-  o.data_path = PLINKETO_ASSETS_DIR;
-  return o;
-}
+using headless::Options;
 
 TEST(SpriteLibraryTest, EveryShippedInterfacePictureDecodesAsASquareWithTransparency) {
-  headless::Headless host(WithGameAssets());
+  headless::Headless host(Options::WithGameAssets());
   int count = 0;
   for (auto& entry : std::filesystem::directory_iterator(std::string(PLINKETO_ASSETS_DIR) + "/ui")) {
     if (entry.path().extension() != ".png") continue;
@@ -37,7 +33,7 @@ TEST(SpriteLibraryTest, EveryShippedInterfacePictureDecodesAsASquareWithTranspar
 }
 
 TEST(SpriteLibraryTest, PicturesLoadOnceAndAMissingOneIsANeutralCardLoggedOnce) {
-  headless::Headless host(WithGameAssets());
+  headless::Headless host(Options::WithGameAssets());
   SpriteLibrary& sprites = host.GetEngine().GetSprites();
   EXPECT_EQ(sprites.Get("mark_ok"), sprites.Get("mark_ok"));
   int warnings = 0;

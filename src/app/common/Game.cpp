@@ -5,7 +5,10 @@
 #include "catalogue/StartGame.h"
 #include "game/GamePlay.h"
 #include "menus/MenuMain.h"
+#include "game/BonusStrip.h"
+#include "services/AdManager.h"
 #include "services/RGPD.h"
+#include "services/Reminder.h"
 #include "platform/Random.h"
 #include "state/GameData.h"
 #include "state/LoadnSAv.h"
@@ -32,6 +35,16 @@ void RegisterTemplates(Templates& templates, const Settings& settings) {
   templates.Register("Trad", [settings](Node& root) {
     root.AddComponent<Trad>().AnalyticsProviderName = settings.AnalyticsProviderName;
   });
+  templates.Register("AdManager", [settings](Node& root) {
+    auto& ads = root.AddComponent<AdManager>();
+    ads.Message = {"BonusStrip"};
+    ads.ApplicationId = settings.AdApplicationId;
+    ads.UnitAndroid = settings.AdUnitAndroid;
+    ads.UnitIOS = settings.AdUnitIOS;
+    ads.UnitTest = settings.AdUnitTest;
+  });
+  templates.Register("Reminder", [](Node& root) { root.AddComponent<Reminder>(); });
+  templates.Register("BonusStrip", BuildBonusStrip);
   templates.Register("StartGame", BuildStartGame);
   templates.Register("RGPD", [settings](Node& root) {
     BuildRGPD(root);
@@ -52,6 +65,8 @@ void CreateLongLived(Engine& engine, const Settings& settings) {
   scene.Instantiate("GameData");
   scene.Instantiate("LoadnSAv");
   scene.Instantiate("Trad");
+  scene.Instantiate("AdManager");
+  scene.Instantiate("Reminder");
 }
 }  // namespace
 

@@ -25,6 +25,13 @@ struct Options {
   Prefs* prefs = nullptr;  // null: the host's own recorded prefs
   Files* files = nullptr;  // null: real files in the folders above
   FontMetrics* fonts = nullptr;  // null: fixed-advance metrics
+
+  // Reads the game's own pictures and photographs (read only: tests never write there).
+  static Options WithGameAssets() {
+    Options o;
+    o.data_path = PLINKETO_ASSETS_DIR;
+    return o;
+  }
 };
 
 class Headless {

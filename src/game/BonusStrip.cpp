@@ -1,0 +1,39 @@
+// Filling and closing the bonus strip.
+#include "BonusStrip.h"
+
+#include "menus/TutoSTep.h"
+#include "platform/Node.h"
+#include "texts/Trad.h"
+
+namespace plk {
+
+void BonusStrip::UpdateUI() {
+  Data = GameData::instance;
+  Traduction = Trad::instance;
+  const std::vector<std::string> t = Traduction->TradBonus();
+  auto as_bonus = [&] {
+    YouWinBonus->text = t[0];
+    Thx->text = t[1];
+    BonusNumber->text = "X" + std::to_string(Data->BonusToGive);
+    BonusImg->sprite = BonusSprite[static_cast<size_t>(bonusType)];
+  };
+  if (Trophy) {
+    YouWinBonus->text = t[2];
+    Thx->text = t[1];
+    BonusNumber->text.clear();
+    const auto& trophies = Data->GameMode == GameData::REVERSE ? TrophyReverse : TrophySprite;
+    BonusImg->sprite = trophies[static_cast<size_t>(TrophyType)];
+  } else {
+    as_bonus();
+  }
+  if (RateBonus) as_bonus();
+}
+
+void BonusStrip::CloseWindow() {
+  if (DisplayTuto && !Data->UsedBonus[static_cast<size_t>(bonusType)])
+    if (Node* step = Instantiate(Tuto.name, &GetNode()))
+      if (auto* tuto = step->GetComponent<TutoSTep>()) tuto->TutoType = bonusType;
+  Destroy(&GetNode());
+}
+
+}  // namespace plk
