@@ -8,7 +8,8 @@ using namespace plk;
 namespace {
 
 TEST(SettingsTest, FlagsOverrideDefaultsAndTheRestIsHandedBack) {
-  ParsedArgs a = ParseSettings({"--debug", "--lang", "fr", "--data-dir=/tmp/x", "--seed", "42", "--size", "9x9"});
+  ParsedArgs a = ParseSettings(
+      {"--debug", "--lang", "fr", "--data-dir=/tmp/x", "--seed", "42", "--size", "9x9", "--video-load=0.5", "--no-videos"});
   EXPECT_TRUE(a.error.empty());
   EXPECT_TRUE(a.settings.DebugMode);
   EXPECT_EQ(a.settings.language, "fr");
@@ -16,6 +17,8 @@ TEST(SettingsTest, FlagsOverrideDefaultsAndTheRestIsHandedBack) {
   EXPECT_EQ(a.settings.seed, 42u);
   EXPECT_EQ(a.rest, (std::vector<std::string>{"--size", "9x9"}));
   EXPECT_EQ(a.settings.MalusFalseImage, -1);
+  EXPECT_EQ(a.settings.HouseVideoLoadSeconds, 0.5);
+  EXPECT_TRUE(a.settings.HouseVideoFails);
 
   ParsedArgs none = ParseSettings({});
   EXPECT_FALSE(none.settings.DebugMode);
@@ -23,7 +26,7 @@ TEST(SettingsTest, FlagsOverrideDefaultsAndTheRestIsHandedBack) {
 }
 
 TEST(SettingsTest, MalformedFlagsAreReported) {
-  for (auto args : {std::vector<std::string>{"--lang"}, {"--seed", "abc"}, {"--seed=-3"}})
+  for (auto args : {std::vector<std::string>{"--lang"}, {"--seed", "abc"}, {"--seed=-3"}, {"--video-load", "soon"}})
     EXPECT_FALSE(ParseSettings(args).error.empty()) << args[0];
 }
 

@@ -2,6 +2,7 @@
 #include "Settings.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace plk {
 
@@ -42,6 +43,17 @@ ParsedArgs ParseSettings(const std::vector<std::string>& args, Settings defaults
         break;
       }
       out.settings.seed = seed;
+    } else if (arg == "--video-load") {
+      if (!take_value()) break;
+      char* end = nullptr;
+      double seconds = std::strtod(value.c_str(), &end);
+      if (value.empty() || *end != '\0' || seconds < 0) {
+        out.error = "--video-load needs a number of seconds, not \"" + value + "\"";
+        break;
+      }
+      out.settings.HouseVideoLoadSeconds = seconds;
+    } else if (arg == "--no-videos") {
+      out.settings.HouseVideoFails = true;
     } else {
       out.rest.push_back(args[i]);
     }

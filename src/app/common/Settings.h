@@ -33,6 +33,12 @@ struct Settings {
   std::string AdUnitIOS = "ca-app-pub-0000000000000000/0000000002";
   std::string AdUnitTest = "ca-app-pub-3940256099942544/5224354917";
 
+  // The house provider of rewarded videos (desktop, web): how long a video takes to arrive and how
+  // long its sponsor card shows before the reward is earned; a test build may make every load fail.
+  double HouseVideoLoadSeconds = 1.5;
+  double HouseVideoCountdownSeconds = 5;
+  bool HouseVideoFails = false;
+
   // Support and testing.
   std::string language;                 // empty: ask the device
   std::string data_dir;                 // empty: the platform's per-user folder
@@ -45,7 +51,8 @@ struct ParsedArgs {
   std::string error;              // non-empty when a flag is malformed
 };
 
-// Understands --debug, --lang CODE, --data-dir PATH, --seed N (also as --flag=value).
+// Understands --debug, --lang CODE, --data-dir PATH, --seed N, --video-load SECONDS, --no-videos
+// (also as --flag=value).
 ParsedArgs ParseSettings(const std::vector<std::string>& args, Settings defaults = {});
 
 }  // namespace plk
