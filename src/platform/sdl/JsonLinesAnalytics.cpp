@@ -1,8 +1,13 @@
 // JSON-lines analytics; see JsonLinesAnalytics.h.
 #include "JsonLinesAnalytics.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "../Log.h"
@@ -46,10 +51,24 @@ std::string JsonEscape(const std::string& text) {
 
 void JsonLinesAnalytics::CustomEvent(const std::string& name) {
   const std::string line = "{\"event\": \"" + JsonEscape(name) + "\", \"time\": \"" + UtcNow() + "\"}\n";
-  // Opened per event: events are rare, and every line is on disk even if the game is killed.
-  std::FILE* file = std::fopen(path_.c_str(), "a");
-  if (!file || std::fputs(line.c_str(), file) < 0) log::Warn("analytics: cannot append to " + path_);
-  if (file) std::fclose(file);
+  // One write() of the whole line on an O_APPEND descriptor: the kernel places it at the end in one
+  // piece, so neither a crash nor another writer of the file leaves half a line (a buffered stream
+  // writes a long line in pieces). Opened per event: events are rare, and each is in the file on return.
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    log::Warn("analytics: cannot open " + path_ + ": " + std::strerror(errno));
+    return;
+  }
+  ssize_t written;
+  do {
+    written = ::write(fd, line.data(), line.size());
+  } while (written < 0 && errno == EINTR);  // interrupted before anything was written: nothing to cut
+  if (written < 0)
+    log::Warn("analytics: cannot append to " + path_ + ": " + std::strerror(errno));
+  else if (static_cast<size_t>(written) != line.size())
+    log::Warn("analytics: only " + std::to_string(written) + " of " + std::to_string(line.size()) +
+              " bytes appended to " + path_);
+  ::close(fd);
 }
 
 }  // namespace plk::sdl

@@ -13,7 +13,7 @@ std::string JsonEscape(const std::string& text);
 class JsonLinesAnalytics : public Analytics {
  public:
   explicit JsonLinesAnalytics(std::string path) : path_(std::move(path)) {}
-  // Appends {"event": name, "time": "2024-05-01T12:00:00.000Z"} as one line.
+  // Appends {"event": name, "time": "2024-05-01T12:00:00.000Z"} as one whole line; safe from any thread.
   void CustomEvent(const std::string& name) override;
   const std::string& Path() const { return path_; }
 
