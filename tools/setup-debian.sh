@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libturbojpeg0-dev libpng-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libturbojpeg0-dev libpng-dev libnotify-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   mono-devel)  # the .NET peer that proves the save file is the formatter's own
 

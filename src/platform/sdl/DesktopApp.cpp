@@ -189,6 +189,8 @@ void DesktopApp::FitCanvas() {
 void DesktopApp::Frame(double real_dt) {
   FitCanvas();
   engine_->Frame(real_dt);
+  // Frames go on while the window is minimised, which is when the reminders come due.
+  notifications_.Poll();
 }
 
 void DesktopApp::Present() {
