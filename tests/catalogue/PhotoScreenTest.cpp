@@ -122,11 +122,12 @@ TEST_F(PhotoScreenTest, OnAndroidTheAddressPointsIntoThePackage) {
 TEST_F(PhotoScreenTest, AScreenRemovedWithLoadsInFlightSetsNothing) {
   Make(RuntimePlatform::Web);
   for (int slot = 0; slot < 3; ++slot) screen->ChangeImage(slot);
+  const std::array<Image*, 4> images = screen->images;  // they outlive the screen
   host->GetScene().Destroy(&screen->GetNode());
   host->Frame();
   for (size_t i = 0; i < 3; ++i) held->Answer(i);
   host->Frames(2);
-  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Shows(i), "") << i;
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(images[i]->SpriteName(), "") << i;
 }
 
 TEST_F(PhotoScreenTest, AMissingOrDamagedPhotoShowsANeutralCardAndIsLoggedOnce) {

@@ -39,10 +39,8 @@ void DesktopNotifications::Schedule(const Reminder& reminder) {
   log::Info(text);
 }
 
-void DesktopNotifications::CancelAll() {
-  pending_.clear();
-  display_->CloseAll();
-}
+// Only what has not fired yet is withdrawn: one already shown stays where the desktop put it.
+void DesktopNotifications::CancelAll() { pending_.clear(); }
 
 void DesktopNotifications::Poll() {
   if (pending_.empty()) return;

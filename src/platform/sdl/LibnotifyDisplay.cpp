@@ -69,19 +69,6 @@ class LibnotifyDisplay : public ReminderDisplay {
     log::Info(Describe(reminder) + " shown" + (reminder.vibrate ? "; vibration ignored: a desktop has none" : ""));
   }
 
-  void CloseAll() override {
-    for (NotifyNotification* shown : shown_) {
-      GError* error = nullptr;
-      // Servers may answer with an error for one the player has already dismissed: nothing to do then.
-      if (state_ == State::Ready && !notify_notification_close(shown, &error)) {
-        log::Info(std::string("a shown reminder could not be closed: ") + (error ? error->message : "no reason given"));
-        if (error) g_error_free(error);
-      }
-      g_object_unref(shown);
-    }
-    shown_.clear();
-  }
-
  private:
   enum class State { Untried, Ready, Gone };
 
@@ -100,7 +87,7 @@ class LibnotifyDisplay : public ReminderDisplay {
   }
 
   State state_ = State::Untried;
-  std::vector<NotifyNotification*> shown_;  // owned references, until closed
+  std::vector<NotifyNotification*> shown_;  // owned references, released at the end
 };
 
 }  // namespace

@@ -9,7 +9,6 @@ class ReminderDisplay {
  public:
   virtual ~ReminderDisplay() = default;
   virtual void Show(const Notifications::Reminder& reminder) = 0;
-  virtual void CloseAll() = 0;  // takes away every reminder that Show put up and is still there
 };
 
 }  // namespace plk::sdl

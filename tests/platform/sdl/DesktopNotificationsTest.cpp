@@ -26,7 +26,7 @@ std::string At(double seconds) {
   return text;
 }
 
-// What the display was asked to do, and when: "3 title@21" for a reminder shown, "close@30".
+// What the display was asked to do, and when: "3 title@21" for a reminder shown.
 struct RecordingDisplay : sdl::ReminderDisplay {
   const double* now;
   std::vector<std::string>* record;
@@ -34,7 +34,6 @@ struct RecordingDisplay : sdl::ReminderDisplay {
   void Show(const Reminder& r) override {
     record->push_back(std::to_string(r.id) + (r.title.empty() ? "" : " " + r.title) + At(*now));
   }
-  void CloseAll() override { record->push_back("close" + At(*now)); }
 };
 
 struct Step {
@@ -76,12 +75,12 @@ TEST(DesktopNotificationsTest, ShowsEachReminderOnceWhenDueEarliestFirstAndAsRep
        {Sched(0, 1, 5), Poll(5), Sched(6, 1, 5), Poll(11), Poll(12)},
        {"1@5", "1@11"}},
       {"no delay, or one already past, is due at once", {Sched(0, 0, 0), Sched(0, 1, -5), Poll(0)}, {"0@0", "1@0"}},
-      {"cancelling closes what is shown and leaves nothing to show",
+      {"cancelling leaves what is shown and nothing more to show",
        {Sched(0, 0, 5), Sched(0, 1, 10), Sched(0, 2, 3600), Poll(5), Cancel(6), Poll(10), Poll(1e6)},
-       {"0@5", "close@6"}},
+       {"0@5"}},
       {"reminders scheduled after a cancel come as usual",
        {Sched(0, 0, 5), Cancel(1), Sched(2, 0, 5), Sched(2, 1, 1), Poll(7)},
-       {"close@1", "1@7", "0@7"}},
+       {"1@7", "0@7"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
