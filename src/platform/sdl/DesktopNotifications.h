@@ -24,7 +24,7 @@ class DesktopNotifications : public Notifications {
 
   // Due `delay_seconds` from now; replaces a pending reminder with the same id.
   void Schedule(const Reminder& reminder) override;
-  // Withdraws the pending reminders and takes away those shown.
+  // Withdraws the pending reminders; those already shown stay on the desktop.
   void CancelAll() override;
   // Shows every reminder that has come due, earliest first, each once.
   void Poll();
