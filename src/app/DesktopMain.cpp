@@ -17,6 +17,8 @@ constexpr const char* USAGE =
     "  --lang CODE     play in this language (en, fr, de, es, it, pt) instead of the system's\n"
     "  --data-dir DIR  keep saves and preferences in DIR instead of the per-user folder\n"
     "  --seed N        fixed random stream, to repeat a game exactly\n"
+    "  --video-load S  seconds a rewarded video takes to arrive (default 1.5)\n"
+    "  --no-videos     no rewarded video ever arrives, to try the game without them\n"
     "  --print-progress  load the saved progress as a start would, print it as JSON and exit\n";
 
 }  // namespace
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
     options.language = parsed.settings.language;
     options.data_dir = parsed.settings.data_dir;
     options.offscreen = print_progress;  // support runs need no window
+    options.video = {parsed.settings.HouseVideoLoadSeconds, parsed.settings.HouseVideoCountdownSeconds,
+                     parsed.settings.HouseVideoFails};
     plk::sdl::DesktopApp app(options);
     plk::RegisterTemplates(app.GetEngine().GetTemplates(), parsed.settings);
     plk::Boot(app.GetEngine(), parsed.settings);

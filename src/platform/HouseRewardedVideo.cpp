@@ -107,6 +107,12 @@ void HouseRewardedVideo::Show() {
   behaviour.countdown->bold = true;
   behaviour.countdown->color = WHITE;
 
+  Node& picture = panel.AddChild("Picture");
+  picture.rect.Place({0.5f, 0}, {0, 190}, {260, 260});
+  Image& picture_image = picture.AddImage();
+  picture_image.sprite = engine_->GetSprites().Get("confetti");
+  picture_image.preserve_aspect = true;
+
   Node& close = card_->AddChild("Close");
   close.rect.Place({1, 1}, {-110, -110}, {150, 150});
   Image& close_face = close.AddImage();

@@ -182,6 +182,7 @@ int Shoot(const plk::Settings& settings, const ToolArgs& args) {
   options.height = args.height;
   options.language = settings.language;
   options.data_dir = settings.data_dir;
+  options.video = {settings.HouseVideoLoadSeconds, settings.HouseVideoCountdownSeconds, settings.HouseVideoFails};
   if (options.data_dir.empty()) options.data_dir = scratch.emplace().path;
 
   plk::sdl::DesktopApp app(options);

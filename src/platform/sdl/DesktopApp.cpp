@@ -38,7 +38,8 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
       fonts_(std::make_unique<TtfFontMetrics>()),
       pointers_(std::make_unique<PointerTranslator>()),
       persistent_(sdl::PersistentFolder(options.data_dir)),
-      device_(options.language, [this] { quitting_ = true; }) {
+      device_(options.language, [this] { quitting_ = true; }),
+      video_(options.video) {
   if (options.offscreen) {
     image_.reset(SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!image_)
@@ -77,6 +78,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
   services.notifications = &notifications_;
   services.fonts = fonts_.get();
   engine_ = std::make_unique<Engine>(services);
+  video_.Attach(*engine_);
   FitCanvas();
 }
 

@@ -8,10 +8,10 @@
 
 #include "../DiskFiles.h"
 #include "../Engine.h"
+#include "../HouseRewardedVideo.h"
 #include "../codecs/ImageCodecs.h"
 #include "DesktopDevice.h"
 #include "DesktopNotifications.h"
-#include "DesktopRewardedVideo.h"
 #include "JsonLinesAnalytics.h"
 #include "ShownFrame.h"
 
@@ -35,6 +35,7 @@ struct DesktopOptions {
   int width = 540;   // [points] of the window, or [px] of the offscreen image
   int height = 960;  // portrait, like the phones the game is designed for
   std::string title = "Plinketo";
+  HouseRewardedVideo::Options video;  // rewarded videos come from the house provider
 };
 
 class DesktopApp {
@@ -90,7 +91,7 @@ class DesktopApp {
   std::unique_ptr<DiskFiles> files_;
   ImageCodecs codecs_;
   std::unique_ptr<JsonLinesAnalytics> analytics_;
-  DesktopRewardedVideo video_;
+  HouseRewardedVideo video_;
   DesktopNotifications notifications_;
   std::unique_ptr<Engine> engine_;
   ShownFrame shown_;  // what the window shows
