@@ -129,8 +129,8 @@ Rect Node::LocalRect() const {
 
 Affine Node::LocalToParent() const {
   Rect parent = ParentRect();
-  Vec2 reference = Vec2{rect.anchor_min.x + (rect.anchor_max.x - rect.anchor_min.x) * rect.pivot.x,
-                        rect.anchor_min.y + (rect.anchor_max.y - rect.anchor_min.y) * rect.pivot.y};
+  // The anchor reference point: the pivot's place within the anchors' rectangle.
+  Vec2 reference = rect.anchor_min + Vec2::Scale(rect.anchor_max - rect.anchor_min, rect.pivot);
   Vec2 pivot_in_parent = parent.Min() + Vec2::Scale(parent.Size(), reference) + rect.anchored_position;
   return Affine::Translate(pivot_in_parent) * Affine::Rotate(rotation) * Affine::Scale(scale);
 }
