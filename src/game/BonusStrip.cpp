@@ -30,7 +30,8 @@ void BonusStrip::UpdateUI() {
 }
 
 void BonusStrip::CloseWindow() {
-  if (DisplayTuto && !Data->UsedBonus[static_cast<size_t>(bonusType)])
+  const bool booster = bonusType >= 0 && bonusType < static_cast<int>(Data->UsedBonus.size());
+  if (DisplayTuto && booster && !Data->UsedBonus[static_cast<size_t>(bonusType)])
     if (Node* step = Instantiate(Tuto.name, &GetNode()))
       if (auto* tuto = step->GetComponent<TutoSTep>()) tuto->TutoType = bonusType;
   Destroy(&GetNode());

@@ -19,17 +19,21 @@ struct UV {
 struct DrawCommand {
   enum class Kind { Quad, Text };
   Kind kind = Kind::Quad;
-  const Node* node = nullptr;
+  const Node* node = nullptr;  // valid only until the frame's removals: compare, never read after
   Affine transform;  // node space → canvas space (centre origin, y up)
   Rect rect;         // in node space
   Color color;       // final colour, alpha included
-  // Quad: the sprite (null: a plain colour) and the part of it shown.
-  const Sprite* sprite = nullptr;
+  // Quad: the sprite (null: a plain colour) and the part of it shown. Held, so a backend may draw
+  // the list after the frame has replaced or removed what it came from.
+  SpriteRef sprite;
   UV uv;
-  // Text: one line, drawn to fill `rect` at this size.
+  // Text: one line, drawn to fill `rect` at this size; the node it comes from, and whether the
+  // whole text fits its rectangle, as tools report it.
   std::string text;
   float font_size = 0;
   bool bold = false;
+  std::string node_path;
+  bool overflows = false;
   // Scrolling areas clip their content to a canvas-space rectangle.
   bool clipped = false;
   Rect clip;

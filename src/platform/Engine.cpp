@@ -63,7 +63,8 @@ struct DrawContext {
   Rect clip;
 };
 
-void EmitQuad(DrawContext& ctx, const Node& node, const Affine& xf, Rect rect, const Sprite* sprite, UV uv, Color color) {
+void EmitQuad(DrawContext& ctx, const Node& node, const Affine& xf, Rect rect, const SpriteRef& sprite, UV uv,
+              Color color) {
   DrawCommand cmd;
   cmd.kind = DrawCommand::Kind::Quad;
   cmd.node = &node;
@@ -78,7 +79,8 @@ void EmitQuad(DrawContext& ctx, const Node& node, const Affine& xf, Rect rect, c
 }
 
 // Nine quads: corners keep their size, edges stretch one way, the centre both.
-void EmitSliced(DrawContext& ctx, const Node& node, const Affine& xf, Rect r, const Sprite& s, Color color) {
+void EmitSliced(DrawContext& ctx, const Node& node, const Affine& xf, Rect r, const SpriteRef& sprite, Color color) {
+  const Sprite& s = *sprite;
   const float w = s.width(), h = s.height();
   float l = s.border.left / s.pixels_per_unit, rt = s.border.right / s.pixels_per_unit;
   float b = s.border.bottom / s.pixels_per_unit, t = s.border.top / s.pixels_per_unit;
@@ -101,7 +103,7 @@ void EmitSliced(DrawContext& ctx, const Node& node, const Affine& xf, Rect r, co
     for (int i = 0; i < 3; ++i) {
       Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
       if (cell.width <= 0 || cell.height <= 0) continue;
-      EmitQuad(ctx, node, xf, cell, &s, UV{us[i], vs[j + 1], us[i + 1], vs[j]}, color);
+      EmitQuad(ctx, node, xf, cell, sprite, UV{us[i], vs[j + 1], us[i + 1], vs[j]}, color);
     }
 }
 
@@ -111,7 +113,7 @@ void EmitImage(DrawContext& ctx, const Node& node, const Affine& xf, Rect r, Col
   if (color.a <= 0) return;
   const Sprite* s = img.sprite.get();
   if (s && img.sliced && !s->border.IsZero()) {
-    EmitSliced(ctx, node, xf, r, *s, color);
+    EmitSliced(ctx, node, xf, r, img.sprite, color);
     return;
   }
   if (s && img.preserve_aspect && s->width() > 0 && s->height() > 0) {
@@ -124,7 +126,7 @@ void EmitImage(DrawContext& ctx, const Node& node, const Affine& xf, Rect r, Col
       r = {r.x, r.y + (r.height - h) / 2, r.width, h};
     }
   }
-  EmitQuad(ctx, node, xf, r, s, UV{}, color);
+  EmitQuad(ctx, node, xf, r, img.sprite, UV{}, color);
 }
 
 void EmitText(DrawContext& ctx, const Node& node, const Affine& xf, Rect r, Color tint) {
@@ -133,6 +135,7 @@ void EmitText(DrawContext& ctx, const Node& node, const Affine& xf, Rect r, Colo
   Color color = t.color * tint;
   if (color.a <= 0) return;
   TextLayout layout = LayoutText(t, r, ctx.fonts);
+  const std::string path = node.Path();
   for (auto& line : layout.lines) {
     if (line.text.empty()) continue;
     DrawCommand cmd;
@@ -144,6 +147,8 @@ void EmitText(DrawContext& ctx, const Node& node, const Affine& xf, Rect r, Colo
     cmd.text = line.text;
     cmd.font_size = layout.font_size;
     cmd.bold = t.bold;
+    cmd.node_path = path;
+    cmd.overflows = layout.overflows;
     cmd.clipped = ctx.clipped;
     cmd.clip = ctx.clip;
     ctx.out.push_back(std::move(cmd));

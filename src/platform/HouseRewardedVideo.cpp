@@ -2,6 +2,7 @@
 #include "HouseRewardedVideo.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Behaviour.h"
 #include "Engine.h"
@@ -25,6 +26,14 @@ class HouseVideoCard : public Behaviour {
   double ends_at = 0;
   bool earned = false;
   void Update() override;
+  // Removed by anything but its close button (all screens cleared): the video still ends.
+  void OnDestroy() override {
+    HouseRewardedVideo* owner = *provider;
+    if (owner && owner->card_ == &GetNode()) {
+      owner->card_ = nullptr;
+      if (owner->listener_.on_closed) owner->listener_.on_closed();
+    }
+  }
 };
 
 void HouseVideoDriver::Update() {
@@ -132,8 +141,8 @@ void HouseRewardedVideo::Show() {
 
 void HouseRewardedVideo::Finish() {
   if (!card_) return;
-  engine_->GetScene().Destroy(card_);
-  card_ = nullptr;
+  Node* card = std::exchange(card_, nullptr);
+  engine_->GetScene().Destroy(card);
   if (listener_.on_closed) listener_.on_closed();
 }
 

@@ -125,6 +125,8 @@ void Input::Handle(const PointerEvent& e) {
       Release(*p);
       std::erase_if(pointers_, [&](auto& q) { return q.id == e.id; });
       if (e.type == PointerEvent::Type::Cancel || !pressed) break;
+      // Two fingers on one button make one tap, when the last of them lifts.
+      if (pressed->button()->IsPressed()) break;
       // A tap: released over the button it pressed, which can still take it.
       Node* hit = HitTest(point);
       Node* button_node = FirstUpwards(hit, [](const Node& n) { return n.button() != nullptr; });

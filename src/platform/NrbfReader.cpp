@@ -216,14 +216,19 @@ ClassRecord ReadRecord(In& in) {
   }
   if (!in.AtEnd()) in.Fail("data follows the end record");
 
+  std::map<int32_t, std::string> referenced;
   for (int32_t i = 0; i < count; ++i) {
     if (!declared[i].is_array) continue;
+    // One array per member: a formatter never shares one, and sharing would let a tiny file ask for
+    // a copy per member.
+    if (auto [at, fresh] = referenced.emplace(references[i], names[i]); !fresh)
+      in.Fail("members " + at->second + " and " + names[i] + " refer to the same array");
     auto it = arrays.find(references[i]);
     if (it == arrays.end()) in.Fail("member " + names[i] + " refers to a missing object");
     Array& a = it->second;
     if (a.element != declared[i].primitive || a.lengths.size() != declared[i].rank)
       in.Fail("member " + names[i] + " is not the array its type declares");
-    record.members[i].value = a;  // copied: two members may share one array
+    record.members[i].value = std::move(a);
   }
   return record;
 }

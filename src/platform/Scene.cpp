@@ -2,6 +2,7 @@
 #include "Scene.h"
 
 #include <algorithm>
+#include <set>
 
 #include "Behaviour.h"
 #include "Engine.h"
@@ -61,9 +62,11 @@ void RegisterLongLived(Behaviour& self, bool is_first) {
 // --- Scene -----------------------------------------------------------------------------------
 
 Scene::~Scene() {
-  tearing_down_ = true;
-  for (auto& root : roots_) Destroy(root.get());
-  FlushDestroyed();
+  // Index loop: an OnDestroy may open one more root, which goes too.
+  do {
+    for (size_t i = 0; i < roots_.size(); ++i) Destroy(roots_[i].get());
+    FlushDestroyed();
+  } while (!roots_.empty());
 }
 
 Node& Scene::CreateRoot(std::string name) {
@@ -78,6 +81,8 @@ Node* Scene::Instantiate(std::string_view template_name, const Node* at, Node* p
     return nullptr;
   }
   Node& root = parent ? parent->AddChild(std::string(template_name)) : CreateRoot(std::string(template_name));
+  // A screen opened while another is being built wakes when the outermost build is complete.
+  if (building_ && !parent) woken_later_.push_back(&root);
   const bool was_building = building_;
   building_ = true;
   (*builder)(root);
@@ -93,7 +98,13 @@ Node* Scene::Instantiate(std::string_view template_name, const Node* at, Node* p
     }
     root.rotation = at->CanvasRotation() - (root.Parent() ? root.Parent()->CanvasRotation() : 0.0f);
   }
-  if (!building_ && root.ActiveInHierarchy()) AwakeSubtree(root);
+  if (!building_) {
+    if (root.ActiveInHierarchy()) AwakeSubtree(root);
+    std::vector<Node*> later;
+    later.swap(woken_later_);
+    for (Node* n : later)
+      if (n->ActiveInHierarchy()) AwakeSubtree(*n);
+  }
   return &root;
 }
 
@@ -203,23 +214,40 @@ void Scene::FlushDestroyed() {
   while (!to_destroy_.empty()) {
     std::vector<Node*> batch;
     batch.swap(to_destroy_);
+    // First every OnDestroy of the batch, while all its nodes still exist: one may look at another.
+    std::set<Behaviour*> told;
     for (Node* node : batch) {
       std::vector<Behaviour*> dying;
       CollectBehaviours(*node, dying);
       for (Behaviour* b : dying)
-        if (b->awoken_) b->OnDestroy();  // one that never woke has nothing to undo
+        if (b->awoken_ && told.insert(b).second) b->OnDestroy();  // one that never woke has nothing to undo
+    }
+    // Then the nodes go, with what OnDestroy may have added to them; a node whose ancestor is in
+    // the batch goes with that ancestor.
+    const std::set<Node*> in_batch(batch.begin(), batch.end());
+    std::vector<Node*> tops;
+    std::set<Behaviour*> gone;
+    for (Node* node : batch) {
+      bool with_ancestor = false;
+      for (Node* up = node->parent_; up && !with_ancestor; up = up->parent_) with_ancestor = in_batch.count(up) > 0;
+      if (with_ancestor) continue;
+      tops.push_back(node);
+      std::vector<Behaviour*> dying;
+      CollectBehaviours(*node, dying);
       for (Behaviour* b : dying) {
+        gone.insert(b);
         engine_.GetScheduler().StopAll(b);  // sequences started by OnDestroy itself
         engine_.GetScheduler().CancelInvoke(b, {});
-        std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
       }
+    }
+    std::erase_if(behaviours_, [&](Behaviour* b) { return gone.count(b) > 0; });
+    for (Node* node : tops) {
       engine_.GetInput().Forget(*node);
       auto& siblings = node->parent_ ? node->parent_->children_ : roots_;
       auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& n) { return n.get() == node; });
       if (it != siblings.end()) siblings.erase(it);
     }
   }
-  std::erase(behaviours_, nullptr);
 }
 
 }  // namespace plk

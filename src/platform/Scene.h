@@ -87,7 +87,7 @@ class Scene {
   std::vector<Behaviour*> behaviours_;  // in creation order; null once removed
   std::vector<Node*> to_destroy_;
   bool building_ = false;  // a template is being built: awake comes after it is complete
-  bool tearing_down_ = false;
+  std::vector<Node*> woken_later_;  // roots opened during a build
 };
 
 }  // namespace plk

@@ -17,7 +17,8 @@ struct DepthGuard {
 }  // namespace
 
 Scheduler::~Scheduler() {
-  for (auto& e : entries_) Destroy(*e);
+  for (auto& e : entries_) e->stopped = true;
+  Compact();
 }
 
 SequenceHandle Scheduler::Start(Behaviour* owner, Sequence sequence) {
@@ -59,24 +60,19 @@ void Scheduler::Resume(Entry& entry) {
   if (entry.wait.kind == Wait::Kind::GameTime) entry.until = clock_.GameTime() + entry.wait.seconds;
 }
 
-void Scheduler::Destroy(Entry& entry) {
-  entry.stopped = true;
-  if (entry.coroutine && !entry.running) {
-    entry.coroutine.destroy();
-    entry.coroutine = {};
-  }
-}
+// Frames are destroyed in Compact, never here: a local's destructor may stop or start sequences.
+void Scheduler::Destroy(Entry& entry) { entry.stopped = true; }
 
 void Scheduler::Stop(SequenceHandle handle) {
   if (!handle) return;
   for (auto& e : entries_)
-    if (e->id == handle.id && !e->stopped) Destroy(*e);  // a running one ends when it next waits
+    if (e->id == handle.id) e->stopped = true;  // a running one ends when it next waits
   Compact();
 }
 
 void Scheduler::StopAll(const Behaviour* owner) {
   for (auto& e : entries_)
-    if (e->owner == owner && !e->stopped) Destroy(*e);
+    if (e->owner == owner) e->stopped = true;
   Compact();
 }
 
@@ -168,7 +164,17 @@ void Scheduler::AfterDrawing() {
 
 void Scheduler::Compact() {
   if (depth_ != 0) return;
-  std::erase_if(entries_, [](auto& e) { return e->stopped && !e->running; });
+  DepthGuard guard(depth_);  // what the destroyed frames do meanwhile waits for the next round
+  for (;;) {
+    auto alive_end = std::stable_partition(entries_.begin(), entries_.end(),
+                                           [](auto& e) { return !(e->stopped && !e->running); });
+    if (alive_end == entries_.end()) break;
+    std::vector<std::unique_ptr<Entry>> dead(std::make_move_iterator(alive_end),
+                                             std::make_move_iterator(entries_.end()));
+    entries_.erase(alive_end, entries_.end());
+    for (auto& e : dead)
+      if (auto frame = std::exchange(e->coroutine, {})) frame.destroy();
+  }
   std::erase_if(delayed_, [](auto& d) { return d->cancelled; });
 }
 

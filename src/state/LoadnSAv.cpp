@@ -100,10 +100,12 @@ void LoadnSAv::LoadGame() {
   // Keep the damaged file for a look later, never destroy it; go on from what the mirror knows.
   log::Error("save file not used: " + error);
   std::string aside = path + ".bad";
-  for (int n = 2; files.Exists(aside) && n < 10; ++n) aside = path + ".bad" + std::to_string(n);
-  files.Rename(path, aside);
+  for (int n = 2; files.Exists(aside); ++n) aside = path + ".bad" + std::to_string(n);
   ReadMirror(*GetEngine().GetServices().prefs, data);
-  SaveGame();
+  if (files.Rename(path, aside))
+    SaveGame();
+  else
+    log::Error("the unusable save stays where it is; progress is not saved over it");
 }
 
 }  // namespace plk

@@ -64,6 +64,23 @@ TEST_F(HouseRewardedVideoTest, WatchingToTheEndEarnsTheRewardClosingEarlyDoesNot
   }
 }
 
+TEST_F(HouseRewardedVideoTest, ACardRemovedWithTheScreensStillEndsTheVideo) {
+  Make({0.1, 5, false});
+  video->Load({}, "u");
+  host.Advance(0.2);
+  video->Show();
+  host.Frame();
+  host.GetScene().DestroyScreens();
+  host.Frame();
+  EXPECT_EQ(heard, std::vector<std::string>{"closed"});
+  EXPECT_FALSE(video->Showing());
+  video->Load({}, "u");
+  host.Advance(0.2);
+  video->Show();
+  host.Frame();
+  EXPECT_TRUE(host.IsVisible("SponsorVideo")) << "the next video shows";
+}
+
 TEST_F(HouseRewardedVideoTest, ATestBuildCanMakeEveryLoadFail) {
   Make({0.1, 5, true});
   video->Load({}, "u");

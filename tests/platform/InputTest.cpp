@@ -100,6 +100,18 @@ TEST_F(InputTest, TwoFingersTapTwoButtonsAtOnce) {
   EXPECT_EQ(taps_b, 1);
 }
 
+TEST_F(InputTest, TwoFingersOnOneButtonTapItOnceWhenTheLastLifts) {
+  Vec2 a = host.ScreenPointOf(*host.Get("Screen/A"));
+  host.PointerAt(PointerEvent::Type::Down, a, 1);
+  host.PointerAt(PointerEvent::Type::Down, a, 2);
+  host.PointerAt(PointerEvent::Type::Up, a, 1);
+  host.Frame();
+  EXPECT_EQ(taps_a, 0);
+  host.PointerAt(PointerEvent::Type::Up, a, 2);
+  host.Frame();
+  EXPECT_EQ(taps_a, 1);
+}
+
 TEST_F(InputTest, HitTestFollowsRotationAndMirroring) {
   Node& wide = root->AddChild("Wide");
   wide.rect.Place({0.5f, 0.5f}, {0, 500}, {400, 100});

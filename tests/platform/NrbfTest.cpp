@@ -152,6 +152,7 @@ TEST(NrbfTest, DamagedDataIsRefusedWithAReason) {
       {"reference to nothing", with(first_value + 3, 0x33), "missing object"},
       {"null array member", with(first_value + 2, 0x0A), "null"},
       {"data after the end", [&] { auto b = good; b.push_back(0); return b; }(), "follows the end"},
+      {"two members sharing one array", with(first_value + 8, 3), "same array"},
       {"huge array length", with(good.size() - 1 - 32 - 24 - 32 - 20 - 12 + 5, 0x7F), "past the end"},
   };
   for (auto& c : cases) {

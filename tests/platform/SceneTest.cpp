@@ -125,6 +125,42 @@ TEST_F(SceneTest, NodePathsNameChildrenOrTheirIndex) {
   EXPECT_EQ(host.GetScene().Find("Screen/Missing"), nullptr);
 }
 
+struct Watcher : Behaviour {
+  Node* other = nullptr;
+  bool* saw_other_going = nullptr;
+  void OnDestroy() override {
+    *saw_other_going = other->IsDestroyed();  // the other screen still exists while both go
+    GetNode().AddComponent<Probe>().label = "late";  // added while going: goes too
+  }
+};
+
+TEST_F(SceneTest, ScreensRemovedTogetherMayLookAtEachOtherWhileTheyGo) {
+  Node& opener = host.GetScene().CreateRoot("Opener");
+  Node& popup = host.GetScene().CreateRoot("Popup");
+  bool saw = false;
+  auto& watcher = popup.AddComponent<Watcher>();
+  watcher.other = &opener;
+  watcher.saw_other_going = &saw;
+  host.Frame();
+  host.GetScene().Destroy(&opener);
+  host.GetScene().Destroy(&popup);
+  host.Frame();
+  EXPECT_TRUE(saw);
+  EXPECT_TRUE(host.GetScene().Roots().empty());
+  host.Frames(2);  // nothing left behind to start or update
+}
+
+TEST_F(SceneTest, AScreenOpenedWhileAnotherIsBuiltWakesAndStarts) {
+  host.GetEngine().GetTemplates().Register("Outer", [](Node& root) {
+    root.AddComponent<Probe>().label = "outer";
+    root.GetScene().Instantiate("Screen");
+  });
+  host.GetScene().Instantiate("Outer");
+  host.Frame();
+  EXPECT_NE(std::find(events.begin(), events.end(), "screen.Start"), events.end());
+  EXPECT_NE(std::find(events.begin(), events.end(), "outer.Start"), events.end());
+}
+
 struct Keeper : LongLived<Keeper> {
   int value = 0;
   int registrations = 0;

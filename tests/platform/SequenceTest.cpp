@@ -135,6 +135,33 @@ TEST_F(SequenceTest, ASequenceMayStopItselfAndItsLocalsAreReleased) {
   EXPECT_TRUE(watch.expired());
 }
 
+TEST_F(SequenceTest, ALocalThatStopsOrStartsSequencesWhenItEndsIsSafe) {
+  // A parent sequence whose child ends with it, written as a guard among its locals.
+  struct Guard {
+    Recorder* r;
+    SequenceHandle child;
+    ~Guard() {
+      r->StopSequence(child);
+      r->StartSequence([]() -> Sequence { co_await NextFrame(); }());
+    }
+  };
+  int child_steps = 0;
+  SequenceHandle child = rec->StartSequence(rec->Counting(NextFrame().wait, &child_steps, 1000));
+  auto parent = [](Recorder* r, SequenceHandle c) -> Sequence {
+    Guard guard{r, c};
+    while (true) co_await NextFrame();
+  };
+  SequenceHandle p = rec->StartSequence(parent(rec, child));
+  host.Frames(3);
+  rec->StopSequence(p);
+  EXPECT_FALSE(rec->IsRunning(child));
+  const int steps = child_steps;
+  host.Frames(3);
+  EXPECT_EQ(child_steps, steps);
+  rec->StopAllSequences();  // the guard's own sequence, and a second stop of everything
+  host.Frames(2);
+}
+
 struct Screen : Behaviour {
   std::shared_ptr<int> touched;
   Sequence Touching(std::shared_ptr<int> counter) {

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "../TextLayout.h"
 
 namespace plk::headless {
 namespace fs = std::filesystem;
@@ -113,12 +112,9 @@ bool Headless::IsInteractable(std::string_view path) const {
 
 std::vector<std::string> Headless::OverflowingTexts() const {
   std::vector<std::string> paths;
-  const Node* last = nullptr;
-  for (auto& cmd : engine_->Drawn()) {
-    if (cmd.kind != DrawCommand::Kind::Text || cmd.node == last) continue;
-    last = cmd.node;
-    if (LayoutText(*cmd.node->text(), cmd.node->LocalRect(), *fonts_).overflows) paths.push_back(cmd.node->Path());
-  }
+  for (auto& cmd : engine_->Drawn())
+    if (cmd.kind == DrawCommand::Kind::Text && cmd.overflows && (paths.empty() || paths.back() != cmd.node_path))
+      paths.push_back(cmd.node_path);
   return paths;
 }
 

@@ -236,7 +236,7 @@ TEST(DrawListRendererTest, TexturesOfBitmapsNoLongerDrawnAreDropped) {
       for (auto& s : sprites) {
         DrawCommand cmd;
         cmd.rect = {-50, -50, 100, 100};
-        cmd.sprite = s.get();
+        cmd.sprite = s;
         list.push_back(cmd);
       }
       DrawCommand label;

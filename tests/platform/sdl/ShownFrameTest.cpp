@@ -13,7 +13,7 @@ namespace {
 
 TEST(ShownFrameTest, AFrameIsKeptOnlyWhenItWouldLookTheSame) {
   auto photo_a = std::make_shared<Bitmap>(4, 4), photo_b = std::make_shared<Bitmap>(4, 4);
-  Sprite sprite;
+  auto sprite = std::make_shared<Sprite>();
   struct Case {
     const char* name;
     std::function<void(DrawList&)> change;
@@ -28,13 +28,13 @@ TEST(ShownFrameTest, AFrameIsKeptOnlyWhenItWouldLookTheSame) {
       {"clipped", [](DrawList& l) { l[1].clipped = true; }, false},
       {"one more quad", [](DrawList& l) { l.push_back(l[0]); }, false},
       // A new sprite where a removed one lived: same address, another picture.
-      {"new picture at the same address", [&](DrawList&) { sprite.bitmap = photo_b; }, false},
+      {"new picture at the same address", [&](DrawList&) { sprite->bitmap = photo_b; }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    sprite.bitmap = photo_a;
+    sprite->bitmap = photo_a;
     DrawList list(2);
-    list[0].sprite = &sprite;
+    list[0].sprite = sprite;
     list[0].rect = {0, 0, 100, 100};
     list[1].kind = DrawCommand::Kind::Text;
     list[1].text = "1 touch";
