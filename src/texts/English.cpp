@@ -46,7 +46,8 @@ const TextTables& EnglishTexts() {
                "Internet connection. If your connection is functional and it still does not work, there is no more "
                "ads for today, try again tomorrow.",
                "Code and graphics by Vornholt. The pictures come from free open picture libraries: Noto Emoji, "
-               "Twemoji, OpenMoji, Fluent Emoji and IconPark.",
+               "Twemoji, OpenMoji, Fluent Emoji, IconPark, "
+               "Emoji One, Streamline, Firefox OS Emoji, Game Icons and Health Icons.",
                "Back"},
       .TutoSteps = {"Remember: to win, you must click on the image whose subject has nothing to do with the other two "
                     "images",

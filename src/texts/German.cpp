@@ -47,7 +47,8 @@ const TextTables& GermanTexts() {
                "lädt, überprüfe deine Internetverbindung. Wenn deine Verbindung funktioniert und es trotzdem nicht "
                "klappt, gibt es für heute keine Werbung mehr – versuche es morgen wieder.",
                "Code und Grafik von Vornholt. Die Bilder stammen aus freien, offenen Bildbibliotheken: Noto Emoji, "
-               "Twemoji, OpenMoji, Fluent Emoji und IconPark.",
+               "Twemoji, OpenMoji, Fluent Emoji, IconPark, "
+               "Emoji One, Streamline, Firefox OS Emoji, Game Icons und Health Icons.",
                "Zurück"},
       .TutoSteps = {"Denk dran: Um zu gewinnen, musst du das Bild antippen, dessen Motiv nichts mit den beiden anderen "
                     "Bildern zu tun hat.",

@@ -46,7 +46,8 @@ const TextTables& SpanishTexts() {
                "comprueba tu conexión a internet. Si tu conexión funciona y aun así no se carga, es que no quedan más "
                "anuncios por hoy: vuelve a intentarlo mañana.",
                "Código y gráficos de Vornholt. Las imágenes proceden de bibliotecas de imágenes gratuitas y abiertas: "
-               "Noto Emoji, Twemoji, OpenMoji, Fluent Emoji e IconPark.",
+               "Noto Emoji, Twemoji, OpenMoji, Fluent Emoji, IconPark, "
+               "Emoji One, Streamline, Firefox OS Emoji, Game Icons y Health Icons.",
                "Atrás"},
       .TutoSteps = {"Recuerda: para ganar, tienes que tocar la imagen cuyo tema no tiene nada que ver con las otras "
                     "dos.",
