@@ -43,11 +43,11 @@ const TINTS = ['#fde2e4', '#fff1c1', '#d8f3dc', '#dbeafe', '#ede4ff', '#ffe5d0',
 
 // ---------------------------------------------------------------- backgrounds
 
-// bg spec: auto | STYLE[:#c1[,#c2]] with STYLE one of flat, lin, rad, dots, stripes, rays, checks, waves.
-function background(spec, photo, defs) {
+// bg recipe: auto | STYLE[:#c1[,#c2]] with STYLE one of flat, lin, rad, dots, stripes, rays, checks, waves.
+function background(recipe, photo, defs) {
   const digit = /([0-9])$/.exec(photo);
   const variant = digit ? Number(digit[1]) : hash(photo) % 4;
-  let [style, cols] = (spec && spec !== 'auto' ? spec : '').split(':');
+  let [style, cols] = (recipe && recipe !== 'auto' ? recipe : '').split(':');
   if (!style) style = ['rad', 'lin', 'dots', 'stripes'][variant];
   let c1, c2;
   if (cols) {
@@ -370,8 +370,8 @@ export function composeSvg(row) {
   if (hasLabel) { main.y = margin * 0.7; main.h = SIZE - margin * 0.7 - 150; main.x += 40; main.w -= 80; }
   const layers = row.art.split('+');
   let art = '';
-  layers.forEach((spec, i) => {
-    const [a, place] = spec.split('@');
+  layers.forEach((recipe, i) => {
+    const [a, place] = recipe.split('@');
     // A placed layer takes only its own options; a lone layer takes the row's.
     const lo = place ? parseOpts(place.split('|')[1] || '') : o;
     let box = main;
