@@ -59,10 +59,25 @@ bool WriteFileAtomically(const std::string& path, const Bytes& content) {
 }
 
 std::optional<Bytes> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  Bytes data;
+  // One read for the usual case: the size is known; a file that grows meanwhile is read to its end.
+  const off_t size = ::lseek(fd, 0, SEEK_END);
+  if (size > 0) data.reserve(static_cast<size_t>(size));
+  ::lseek(fd, 0, SEEK_SET);
+  uint8_t chunk[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    data.insert(data.end(), chunk, chunk + n);
+  }
+  ::close(fd);
   return data;
 }
 
