@@ -1,33 +1,181 @@
-// A level of three photographs: two of one item, one of another item of the same category.
+// Building a level (category, items, photographs, places) and revealing it picture by picture.
 #include "GamePlay.h"
 
+#include <algorithm>
+
+#include "Shuffle.h"
+#include "platform/Node.h"
 #include "platform/Random.h"
 
 namespace plk {
+namespace {
+constexpr float TURN_STEP = 0.12f;    // horizontal scale change per step of a turn
+constexpr double STEP_WAIT = 0.02;     // [s] real time between steps
+constexpr double PICTURE_WAIT = 0.1;   // [s] real time between two pictures
+// A scale that reaches 1 by sums of 0.12 lands a hair below it in floating point.
+constexpr float SCALE_EPSILON = 1e-4f;
+constexpr std::array<std::array<int, 3>, 5> FORCED_ORDERS{{{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 1, 0}}};
+}  // namespace
 
 void GamePlay::Start() {
   Data = GameData::instance;
-  ShowLevel();
+  Data->Answer = {};
+  ChooseImages();
 }
 
-void GamePlay::BtnPicture(int /*place*/) { ShowLevel(); }
+// Until touches are judged, a touch simply brings the next level.
+void GamePlay::BtnPicture(int /*place*/) {
+  ResetGame();
+  ChooseImages();
+}
 
-void GamePlay::ShowLevel() {
-  const std::string& category = Data->CategorieList[static_cast<size_t>(Random::Range(0, 11))];
-  const ItemGrid& grid = Data->ItemList.at(category);
-  const int rows = static_cast<int>(grid.size());
-  const int common = Random::Range(0, rows);
-  const int odd = (common + Random::Range(1, rows)) % rows;
-  const int place = Random::Range(0, 3);
-  const int first = Random::Range(0, 4), second = (first + Random::Range(1, 4)) % 4;  // two different variants
-  int next_common = 0;
-  for (int slot = 0; slot < 3; ++slot) {
-    Data->Answer[static_cast<size_t>(slot)] = slot == place;
-    const auto& row = grid[static_cast<size_t>(slot == place ? odd : common)];
-    const int variant = slot == place ? Random::Range(0, 4) : (next_common++ == 0 ? first : second);
-    TmpImageName[static_cast<size_t>(slot)] = row[static_cast<size_t>(variant)];
-    ChangeImage(slot);
+const ItemGrid& GamePlay::GridOf(int category) const {
+  return Data->ItemList.at(Data->CategorieList[static_cast<size_t>(category)]);
+}
+
+void GamePlay::ChooseImages() {
+  const int level = Data->Level[static_cast<size_t>(Data->GameMode)];
+  if (Data->SubMode == GameData::CLASSIC) GoalLevel = Data->GoalOf(level);
+  const int g = level == 0 ? Data->StartGroup : GetNewRange();
+  OLdCat = Data->ItemTrad.at(Data->CategorieList[static_cast<size_t>(g)]);
+
+  const ItemGrid& grid = GridOf(g);
+  const int n = static_cast<int>(grid.size());
+  const int o = Random::Range(0, n);
+  const int c = GetNewDir(o, g);
+  const bool reverse = Data->GameMode == GameData::REVERSE;
+  GoodGroup = reverse ? c : o;
+  WronGroup = reverse ? o : c;
+  const int v = Random::Range(0, static_cast<int>(CommonImages.size()));
+
+  const int p = GetgoodPLace(LastGood);
+  Data->Answer[static_cast<size_t>(p)] = true;
+  Shuffle(Data->Answer, 0);
+  if (Data->Answer[static_cast<size_t>(p)] && ++OldPlaceTwice == 2) {
+    OldPlaceTwice = 0;
+    const int p2 = GetgoodPLace(LastGood);
+    Data->Answer = {};
+    Data->Answer[static_cast<size_t>(p2)] = true;
   }
+  const int odd_place = static_cast<int>(std::find(Data->Answer.begin(), Data->Answer.end(), true) - Data->Answer.begin());
+
+  Data->ImageList = grid;
+  TmpImageName[static_cast<size_t>(odd_place)] = grid[static_cast<size_t>(o)][static_cast<size_t>(v)];
+  ShuffleIMages(c);
+  DispatchImages();
+  SetupLevel();
+}
+
+int GamePlay::GetNewRange() {
+  const int categories = static_cast<int>(Data->CategorieList.size());
+  int g;
+  if (static_cast<int>(CatList.size()) == categories) {
+    ResetList();
+    g = Random::Range(0, categories);
+  } else {
+    g = Random::Range(0, categories);
+    for (int tries = 0; tries < Data->MaxTry && CheckRange(g); ++tries) g = Random::Range(0, categories);
+  }
+  CatList.push_back(g);
+  return g;
+}
+
+bool GamePlay::CheckRange(int comp) const { return std::find(CatList.begin(), CatList.end(), comp) != CatList.end(); }
+
+int GamePlay::GetNewDir(int OddGroup, int GlobalGroup) {
+  const int n = static_cast<int>(GridOf(GlobalGroup).size());
+  int c;
+  do c = Random::Range(0, n);
+  while (c == OddGroup);
+  return c;
+}
+
+int GamePlay::GetgoodPLace(int oldPLace) {
+  int place;
+  if (firstTime) {
+    place = Random::Range(0, 3);
+    firstTime = false;
+  } else {
+    place = Random::Range(0, 3);
+    for (int draw = 1; draw < 4 && place == oldPLace; ++draw) place = Random::Range(0, 3);
+  }
+  LastGood = place;
+  return place;
+}
+
+void GamePlay::ShuffleIMages(int CommonSubGroupe) {
+  const auto& row = Data->ImageList[static_cast<size_t>(CommonSubGroupe)];
+  for (size_t i = 0; i < CommonImages.size(); ++i) CommonImages[i] = row[i];
+  Shuffle(CommonImages, 0);
+}
+
+void GamePlay::DispatchImages() {
+  size_t next = 0;
+  for (size_t place = 0; place < 3; ++place)
+    if (!Data->Answer[place]) TmpImageName[place] = CommonImages[next++];
+}
+
+bool GamePlay::CheckDistrib(const std::array<int, 3>& Newdistrib) const { return Newdistrib == LastDistrib; }
+
+void GamePlay::SetupLevel() {
+  ButtonGesture(false);
+  if (Data->SubMode == GameData::SUDDEN_DEATH || Data->SubMode == GameData::SUPREME) Data->LifeNumber = 0;
+  StartSequence(TurnRepLetterHorizontally(false, false));
+}
+
+void GamePlay::ResetGame() {
+  Data->Answer = {};
+  TmpImageName = {"Images0", "Images1", "Images2"};
+  if (Data->GameMode == GameData::REVERSE) ReverseState = {};
+}
+
+void GamePlay::ButtonGesture(bool Interact) {
+  for (Node* picture : FourPics) picture->button()->interactable = Interact;
+}
+
+std::array<int, 3> GamePlay::ChooseRevealOrder() {
+  std::array<int, 3> order{0, 1, 2};
+  Shuffle(order, 0);
+  if (CheckDistrib(order) && ++distribtwice == 2) {
+    distribtwice = 0;
+    order = FORCED_ORDERS[static_cast<size_t>(Random::Range(0, static_cast<int>(FORCED_ORDERS.size())))];
+  }
+  return order;
+}
+
+Sequence GamePlay::TurnRepLetterHorizontally(bool reset, bool win) {
+  float TurnIt = -TURN_STEP;
+  bool turn = false;
+  const std::array<int, 3> what = ChooseRevealOrder();
+  for (int count = 0; count < 3; ++count) {
+    const int p = what[static_cast<size_t>(count)];
+    Node& picture = *FourPics[static_cast<size_t>(p)];
+    while (!turn) {
+      const float x = picture.scale.x + TurnIt;
+      picture.scale = {x, 1};
+      if (x <= 0 && TurnIt < 0) {  // edge-on: the picture changes here, once
+        if (reset)
+          TreeImages[static_cast<size_t>(p)]->sprite = BaseSprite;
+        else
+          ChangeImage(p);
+        TurnIt = TURN_STEP;
+      }
+      if (x >= 1 - SCALE_EPSILON) turn = true;
+      co_await WaitRealtime(STEP_WAIT);
+    }
+    picture.scale = {1, 1};
+    turn = false;
+    TurnIt = -TURN_STEP;
+    co_await WaitRealtime(PICTURE_WAIT);
+  }
+  if (reset || win) {
+    if (win) Data->SHowHands = false;
+    co_return;  // the result panel's shrink takes over here once games can end
+  }
+  // The level is ready: the clock starts here once it exists (after the tutorial).
+  ButtonGesture(true);
+  Loosed = false;
+  Data->SHowHands = true;
 }
 
 }  // namespace plk

@@ -11,6 +11,7 @@ void BuildGamePlay(Node& root) {
   root.rect.Stretch();
   root.tag = "GamePlay";
   auto& game = root.AddComponent<GamePlay>();
+  game.BaseSprite = root.GetScene().GetEngine().GetSprites().Get("card_back");
   widgets::Background(root, look::GAME_TOP, look::GAME_BOTTOM);
 
   Node& pictures = root.AddChild("FourPics");
@@ -20,11 +21,12 @@ void BuildGamePlay(Node& root) {
     Node& card = widgets::Card(pictures, std::to_string(i), look::CARD_RADIUS);
     card.rect.Place({0.5f, 0.5f}, places[i], {460, 460});
     card.AddButton().on_click = [&game, i] { game.BtnPicture(i); };
+    game.FourPics[static_cast<size_t>(i)] = &card;
     Node& photo = card.AddChild("Image");
     photo.rect.Stretch(28, 28, 28, 28);
     Image& image = photo.AddImage();
     image.preserve_aspect = true;
-    image.sprite = root.GetScene().GetEngine().GetSprites().Get("card_back");
+    image.sprite = game.BaseSprite;
     game.TreeImages[static_cast<size_t>(i)] = &image;
   }
 }
