@@ -20,7 +20,9 @@ void BuildGamePlay(Node& root) {
   for (int i = 0; i < 3; ++i) {
     Node& card = widgets::Card(pictures, std::to_string(i), look::CARD_RADIUS);
     card.rect.Place({0.5f, 0.5f}, places[i], {460, 460});
-    card.AddButton().on_click = [&game, i] { game.BtnPicture(i); };
+    Button& button = card.AddButton();
+    button.on_click = [&game, i] { game.BtnPicture(i); };
+    button.tints.disabled = WHITE;  // untouchable while turning, but a picture never looks greyed
     game.FourPics[static_cast<size_t>(i)] = &card;
     Node& photo = card.AddChild("Image");
     photo.rect.Stretch(28, 28, 28, 28);
