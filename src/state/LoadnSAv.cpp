@@ -8,62 +8,46 @@
 
 namespace plk {
 
+namespace {
+// Each field of the record beside the save member that holds it, in the file's order.
+template <class Record, class Saved, class Visit>
+void ForEachSavedField(Record& d, Saved& s, Visit&& visit) {
+  visit(d.RGPD, s.RGPD);
+  visit(d.AskForRGPD, s.AskForRGPD);
+  visit(d.Tuto, s.TutoDone);
+  visit(d.UsedBonus, s.UsedBonus);
+  visit(d.GoFirstShop, s.GoFirstShop);
+  visit(d.Level, s.PlayerLevel);
+  visit(d.ReserveLife, s.ReserveLife);
+  visit(d.ReserveTime, s.ReserveTime);
+  visit(d.ReservePause, s.ReservePause);
+  visit(d.ReserveNext, s.ReserveNext);
+  visit(d.Record, s.Records);
+  visit(d.TrophyWon, s.Trophy);
+  visit(d.Rate, s.Rated);
+  visit(d.Options, s.Options);
+  visit(d.MultiPLayerLife, s.MultiplayerLife);
+  visit(d.MultiLevelToWin, s.MultiLevelToWin);
+  visit(d.PlayStatus, s.PlayStatus);
+  visit(d.PalierStatus, s.PalierStatus);
+  visit(d.PlayNumber, s.PlayNumber);
+  visit(d.PlayMultiSTatut, s.PlayMultiSTatut);
+  visit(d.PlayMultiNumber, s.PlayMultiNumber);
+  visit(d.PalierMultiStatus, s.PalierMultiStatus);
+  visit(d.UseContinue, s.UseContinue);
+  visit(d.UseContinueNumber, s.UseContinueNumber);
+  visit(d.ContinuePalier, s.ContinuePalier);
+}
+}  // namespace
+
 LoadnSAv::DataGame LoadnSAv::Capture(const GameData& d) {
   DataGame s;
-  s.RGPD = d.RGPD;
-  s.AskForRGPD = d.AskForRGPD;
-  s.TutoDone = d.Tuto;
-  s.UsedBonus = d.UsedBonus;
-  s.GoFirstShop = d.GoFirstShop;
-  s.PlayerLevel = d.Level;
-  s.ReserveLife = d.ReserveLife;
-  s.ReserveTime = d.ReserveTime;
-  s.ReservePause = d.ReservePause;
-  s.ReserveNext = d.ReserveNext;
-  s.Records = d.Record;
-  s.Trophy = d.TrophyWon;
-  s.Rated = d.Rate;
-  s.Options = d.Options;
-  s.MultiplayerLife = d.MultiPLayerLife;
-  s.MultiLevelToWin = d.MultiLevelToWin;
-  s.PlayStatus = d.PlayStatus;
-  s.PalierStatus = d.PalierStatus;
-  s.PlayNumber = d.PlayNumber;
-  s.PlayMultiSTatut = d.PlayMultiSTatut;
-  s.PlayMultiNumber = d.PlayMultiNumber;
-  s.PalierMultiStatus = d.PalierMultiStatus;
-  s.UseContinue = d.UseContinue;
-  s.UseContinueNumber = d.UseContinueNumber;
-  s.ContinuePalier = d.ContinuePalier;
+  ForEachSavedField(d, s, [](const auto& field, auto& saved) { saved = field; });
   return s;
 }
 
 void LoadnSAv::Apply(const DataGame& s, GameData& d) {
-  d.RGPD = s.RGPD;
-  d.AskForRGPD = s.AskForRGPD;
-  d.Tuto = s.TutoDone;
-  d.UsedBonus = s.UsedBonus;
-  d.GoFirstShop = s.GoFirstShop;
-  d.Level = s.PlayerLevel;
-  d.ReserveLife = s.ReserveLife;
-  d.ReserveTime = s.ReserveTime;
-  d.ReservePause = s.ReservePause;
-  d.ReserveNext = s.ReserveNext;
-  d.Record = s.Records;
-  d.TrophyWon = s.Trophy;
-  d.Rate = s.Rated;
-  d.Options = s.Options;
-  d.MultiPLayerLife = s.MultiplayerLife;
-  d.MultiLevelToWin = s.MultiLevelToWin;
-  d.PlayStatus = s.PlayStatus;
-  d.PalierStatus = s.PalierStatus;
-  d.PlayNumber = s.PlayNumber;
-  d.PlayMultiSTatut = s.PlayMultiSTatut;
-  d.PlayMultiNumber = s.PlayMultiNumber;
-  d.PalierMultiStatus = s.PalierMultiStatus;
-  d.UseContinue = s.UseContinue;
-  d.UseContinueNumber = s.UseContinueNumber;
-  d.ContinuePalier = s.ContinuePalier;
+  ForEachSavedField(d, s, [](auto& field, const auto& saved) { field = saved; });
   ClampProgress(d);  // a hand-edited or damaged file must not make a level index past its table
 }
 
