@@ -1,4 +1,4 @@
-// Building a level (category, items, photographs, places) and revealing it picture by picture.
+// Building a level: category, items, photographs, the place of the odd picture.
 #include "GamePlay.h"
 
 #include <algorithm>
@@ -8,26 +8,6 @@
 #include "platform/Random.h"
 
 namespace plk {
-namespace {
-constexpr float TURN_STEP = 0.12f;    // horizontal scale change per step of a turn
-constexpr double STEP_WAIT = 0.02;     // [s] real time between steps
-constexpr double PICTURE_WAIT = 0.1;   // [s] real time between two pictures
-// A scale that reaches 1 by sums of 0.12 lands a hair below it in floating point.
-constexpr float SCALE_EPSILON = 1e-4f;
-constexpr std::array<std::array<int, 3>, 5> FORCED_ORDERS{{{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 1, 0}}};
-}  // namespace
-
-void GamePlay::Start() {
-  Data = GameData::instance;
-  Data->Answer = {};
-  ChooseImages();
-}
-
-// Until touches are judged, a touch simply brings the next level.
-void GamePlay::BtnPicture(int /*place*/) {
-  ResetGame();
-  ChooseImages();
-}
 
 const ItemGrid& GamePlay::GridOf(int category) const {
   return Data->ItemList.at(Data->CategorieList[static_cast<size_t>(category)]);
@@ -131,51 +111,6 @@ void GamePlay::ResetGame() {
 
 void GamePlay::ButtonGesture(bool Interact) {
   for (Node* picture : FourPics) picture->button()->interactable = Interact;
-}
-
-std::array<int, 3> GamePlay::ChooseRevealOrder() {
-  std::array<int, 3> order{0, 1, 2};
-  Shuffle(order, 0);
-  if (CheckDistrib(order) && ++distribtwice == 2) {
-    distribtwice = 0;
-    order = FORCED_ORDERS[static_cast<size_t>(Random::Range(0, static_cast<int>(FORCED_ORDERS.size())))];
-  }
-  return order;
-}
-
-Sequence GamePlay::TurnRepLetterHorizontally(bool reset, bool win) {
-  float TurnIt = -TURN_STEP;
-  bool turn = false;
-  const std::array<int, 3> what = ChooseRevealOrder();
-  for (int count = 0; count < 3; ++count) {
-    const int p = what[static_cast<size_t>(count)];
-    Node& picture = *FourPics[static_cast<size_t>(p)];
-    while (!turn) {
-      const float x = picture.scale.x + TurnIt;
-      picture.scale = {x, 1};
-      if (x <= 0 && TurnIt < 0) {  // edge-on: the picture changes here, once
-        if (reset)
-          TreeImages[static_cast<size_t>(p)]->sprite = BaseSprite;
-        else
-          ChangeImage(p);
-        TurnIt = TURN_STEP;
-      }
-      if (x >= 1 - SCALE_EPSILON) turn = true;
-      co_await WaitRealtime(STEP_WAIT);
-    }
-    picture.scale = {1, 1};
-    turn = false;
-    TurnIt = -TURN_STEP;
-    co_await WaitRealtime(PICTURE_WAIT);
-  }
-  if (reset || win) {
-    if (win) Data->SHowHands = false;
-    co_return;  // the result panel's shrink takes over here once games can end
-  }
-  // The level is ready: the clock starts here once it exists (after the tutorial).
-  ButtonGesture(true);
-  Loosed = false;
-  Data->SHowHands = true;
 }
 
 }  // namespace plk

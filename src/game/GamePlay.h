@@ -1,5 +1,5 @@
-// The single-player game screen. Levels are built and revealed as the game's rules say; judging
-// the touches, lives, the clock and the boosters come with the rest of the game.
+// The single-player game screen: builds and reveals levels, judges touches, counts lives and levels
+// won in a row, runs the clock and ends a game on its result panel.
 #pragma once
 
 #include <array>
@@ -7,13 +7,27 @@
 #include <vector>
 
 #include "catalogue/PhotoScreen.h"
+#include "platform/Scene.h"
 #include "state/GameData.h"
 
 namespace plk {
 
+class AdManager;
+class TimeBar;
+
 class GamePlay : public PhotoScreen {
  public:
   GameData* Data = nullptr;
+  AdManager* adManager = nullptr;
+  TimeBar* TimeBarSCript = nullptr;
+  int LevelDoneInaRow = 0;
+  int ExtraLife = 0;
+  bool FirstLaunchTimer = true;
+  int MultiWin = 0;
+  int LifeDisplayed = 0;
+  int LevelNumberDisplayed = 0;
+  bool RepVibs = false;
+  float decreaseFactor = 1.0f;
 
   // Level building.
   std::array<std::string, 3> TmpImageName{"Images0", "Images1", "Images2"};
@@ -33,11 +47,45 @@ class GamePlay : public PhotoScreen {
   // Elements.
   std::array<Node*, 3> FourPics{};     // the picture buttons, turned by scaling
   std::array<Image*, 3> TreeImages{};  // the images that receive the photographs
-  SpriteRef BaseSprite;                // the card back
+  std::array<Node*, 3> Tic{};          // the marks over the pictures
+  std::array<Node*, 3> HandsList{};    // the tutorial's pointing hands
+  SpriteRef Ok, Nok, BaseSprite;       // right mark, wrong mark, card back
+  Node* Loose = nullptr;               // the result panel
+  Text* YouLoose = nullptr;
+  Node* Answer = nullptr;              // the panel that names the two items after a lost game
+  Text* GoodAnswer = nullptr;
+  Text* BadAnswer = nullptr;
+  Text* LevelNumber = nullptr;
+  Text* PointNumber = nullptr;
+  Node* hand = nullptr;                // the lives icon
+  Node* lifeNumber = nullptr;          // the lives counter
+  Node* TimerIcon = nullptr;
+  Node* FndTimebar = nullptr;
+  Node* Rep = nullptr;                 // what a wrong touch shakes
+  Template Tuto, Retry, continueVids;
   bool Loosed = false;
 
   void Start() override;
-  void BtnPicture(int place);
+  void Update() override;
+
+  // Touches, lives, the end of a game.
+  void ValidTouch(int Touched);
+  void ManageLifeNumber(int Extralife);
+  void ChangeLevelPoint(int Amount);
+  void FinaliseTIc(bool win);
+  void LoosingSequence();
+  void WinSequence();
+  void EndSequence();
+  void LaunchDisapear();
+  void LaunchRetryMenu();
+  void LaunchContinueVidsMenu();
+  void retryGame(int Extralife, int ExtraPause, int ExtraNext);
+  void ContinuePlaying(int Extralife);
+  void UpdateGuiInfo();
+
+  // The clock of a level.
+  float GetGoodTimer() const;
+  void TimeGesture();
 
   void ChooseImages();
   int GetNewRange();
@@ -52,8 +100,14 @@ class GamePlay : public PhotoScreen {
   void ResetList() { CatList.clear(); }
   void ButtonGesture(bool Interact);
 
-  // The turning of the three pictures, one after the other.
+  // Animations: the pictures turning one after the other, the mark over a touched picture, the
+  // result panel growing and shrinking, the shake of a wrong touch.
   Sequence TurnRepLetterHorizontally(bool reset, bool win);
+  Sequence TurnTic(bool Result, int what, bool win);
+  Sequence Grow(bool win);
+  Sequence Disapear();
+  Sequence ShakeIt();
+  void Reset() { RepVibs = false; }
   // The reveal order of a turn; every turn draws it the same way.
   std::array<int, 3> ChooseRevealOrder();
 
@@ -63,6 +117,9 @@ class GamePlay : public PhotoScreen {
 
  private:
   const ItemGrid& GridOf(int category) const;
+  bool TutorialDone() const { return Data->Tuto[static_cast<size_t>(Data->GameMode)]; }
+  int Goal() const;
+  void OpenNextScreen();
 };
 
 void BuildGamePlay(Node& root);

@@ -5,6 +5,7 @@
 #include "catalogue/StartGame.h"
 #include "game/GamePlay.h"
 #include "menus/MenuMain.h"
+#include "rewards/Retry.h"
 #include "game/BonusStrip.h"
 #include "services/AdManager.h"
 #include "services/RGPD.h"
@@ -55,6 +56,7 @@ void RegisterTemplates(Templates& templates, const Settings& settings) {
   });
   templates.Register("GamePlay", BuildGamePlay);
   templates.Register("MainMenu", BuildMenuMain);
+  templates.Register("Retry", BuildRetry);
   templates.Register("Sample", BuildSampleScreen);
 }
 
