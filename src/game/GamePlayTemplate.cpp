@@ -54,18 +54,19 @@ void BuildGamePlay(Node& root) {
   Node& timer_icon = Pill(root, "TimerIcon", {0.5f, 1}, {0, -120}, {130, 120});
   Picture(timer_icon, "Icon", sprites.Get("clock")).rect.Stretch(22, 18, 22, 18);
   game.TimerIcon = &timer_icon;
-  Node& lives = Pill(root, "Lives", {1, 1}, {-190, -120}, {280, 120});
-  Node& heart = lives.AddChild("hand");
-  heart.rect.Place({0, 0.5f}, {70, 0}, {80, 80});
+  // The lives pill is the counter itself, so hiding the counter hides its pill; the heart sits on it.
+  Node& lives = Pill(root, "lifeNumber", {1, 1}, {-190, -120}, {280, 120});
+  Node& life_text = lives.AddChild("Text");
+  life_text.rect.Stretch(120, 10, 24, 10);
+  game.PointNumber = &widgets::Label(life_text, "", 60, look::INK, true);
+  game.lifeNumber = &lives;
+  Node& heart = root.AddChild("hand");
+  heart.rect.Place({1, 1}, {-260, -120}, {80, 80});
   Image& heart_image = heart.AddImage();
   heart_image.sprite = sprites.Get("heart");
   heart_image.preserve_aspect = true;
   heart_image.raycast_target = false;
   game.hand = &heart;
-  Node& life_text = lives.AddChild("lifeNumber");
-  life_text.rect.Stretch(120, 10, 24, 10);
-  game.PointNumber = &widgets::Label(life_text, "", 60, look::INK, true);
-  game.lifeNumber = &life_text;
 
   // The clock: a bar whose right edge travels 220 units (in the track's own units) from +20 to −200.
   Node& frame = root.AddChild("FndTimebar");

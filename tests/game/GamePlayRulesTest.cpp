@@ -77,7 +77,7 @@ TEST_F(GamePlayRulesTest, AWrongTouchCostsALifeAndTheLastOneOpensTheLossPanelLat
   Touch(Place(false));
   host.Advance(1.2);
   EXPECT_EQ(data->LifeNumber, 1);
-  EXPECT_EQ(host.TextOf("GamePlay/Lives/lifeNumber"), "X1");
+  EXPECT_EQ(host.TextOf("GamePlay/lifeNumber/Text"), "X1");
   EXPECT_EQ(game->TmpImageName[0], before) << "the same pictures stay";
   Touch(Place(false));
   host.Advance(1.0);
@@ -175,7 +175,8 @@ TEST_F(GamePlayRulesTest, ContinueKeepsTheLevelsDoneRetryClearsThem) {
 
 TEST_F(GamePlayRulesTest, SuddenDeathEndsAtTheFirstWrongTouchAndHidesTheLives) {
   Open(GameData::NORMAL, GameData::SUDDEN_DEATH, 2);
-  EXPECT_FALSE(host.IsVisible("GamePlay/Lives/lifeNumber"));
+  EXPECT_FALSE(host.IsVisible("GamePlay/lifeNumber"));
+  EXPECT_FALSE(host.IsVisible("GamePlay/hand"));
   Touch(Place(false));
   host.Advance(2);
   EXPECT_TRUE(game->Loosed);
