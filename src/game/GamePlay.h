@@ -45,7 +45,7 @@ class GamePlay : public PhotoScreen {
   std::vector<int> CatList;
 
   // Elements.
-  std::array<Node*, 3> FourPics{};     // the picture buttons, turned by scaling
+  std::array<Node*, 4> FourPics{};     // the picture buttons, turned by scaling; then the pause button
   std::array<Image*, 3> TreeImages{};  // the images that receive the photographs
   std::array<Node*, 3> Tic{};          // the marks over the pictures
   std::array<Node*, 3> HandsList{};    // the tutorial's pointing hands
@@ -83,6 +83,11 @@ class GamePlay : public PhotoScreen {
   void ContinuePlaying(int Extralife);
   void UpdateGuiInfo();
 
+  // The boosters of the bottom bar.
+  void LockOnPause(bool Interact);
+  void ButtonNextLevel();
+  bool PicturesTouchable() const { return FourPics[0]->button()->interactable; }
+
   // The clock of a level.
   float GetGoodTimer() const;
   void TimeGesture();
@@ -119,6 +124,7 @@ class GamePlay : public PhotoScreen {
   const ItemGrid& GridOf(int category) const;
   bool TutorialDone() const { return Data->Tuto[static_cast<size_t>(Data->GameMode)]; }
   int Goal() const;
+  void RefreshBottomBar();
   void OpenNextScreen();
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "BtnBottom.h"
 #include "TimeBar.h"
 #include "menus/TutoSTep.h"
 #include "platform/Engine.h"
@@ -61,6 +62,7 @@ void GamePlay::ValidTouch(int Touched) {
     }
     ButtonGesture(false);
     StartSequence(TurnTic(true, Touched, win));
+    RefreshBottomBar();
     return;
   }
   if (Data->GameMode == GameData::REVERSE && !odd) {
@@ -98,6 +100,7 @@ void GamePlay::ValidTouch(int Touched) {
     MultiWin = 0;
     ButtonGesture(false);
     StartSequence(TurnTic(true, Touched, next));
+    RefreshBottomBar();
     return;
   }
   if (Data->GameMode != GameData::NORMAL && Data->GameMode != GameData::REVERSE) return;
@@ -195,6 +198,7 @@ void GamePlay::retryGame(int Extralife, int ExtraPause, int ExtraNext) {
   Data->ItemNext = ExtraNext;
   Data->ItemPause = ExtraPause;
   FirstLaunchTimer = true;
+  RefreshBottomBar();
   ResetGame();
   ResetList();
   ChooseImages();
@@ -203,6 +207,7 @@ void GamePlay::retryGame(int Extralife, int ExtraPause, int ExtraNext) {
 }
 
 void GamePlay::ContinuePlaying(int Extralife) {
+  RefreshBottomBar();
   ManageLifeNumber(Extralife);
   ResetGame();
   ChooseImages();
@@ -220,6 +225,23 @@ void GamePlay::UpdateGuiInfo() {
     hand->SetActive(false);
     lifeNumber->SetActive(false);
   }
+}
+
+void GamePlay::RefreshBottomBar() {
+  if (Node* bar = FindWithTag("Bottom"))
+    if (auto* bottom = bar->GetComponent<BtnBottom>()) bottom->CheckBtnState();
+}
+
+void GamePlay::LockOnPause(bool Interact) {
+  for (Node* button : FourPics) button->button()->interactable = Interact;
+  FourPics[3]->button()->interactable = true;  // the pause button resumes
+}
+
+void GamePlay::ButtonNextLevel() {
+  TimeBarSCript->StopTimer();
+  RefreshBottomBar();
+  ResetGame();
+  ChooseImages();
 }
 
 float GamePlay::GetGoodTimer() const {

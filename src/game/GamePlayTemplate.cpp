@@ -1,5 +1,6 @@
 // Game screen template: the level and lives counters, the clock bar, three picture cards with their
 // marks and hands, and the result panel with the two item names.
+#include "BtnBottom.h"
 #include "GamePlay.h"
 #include "TimeBar.h"
 #include "platform/Engine.h"
@@ -118,6 +119,10 @@ void BuildGamePlay(Node& root) {
     pointer.SetActive(false);
     game.HandsList[k] = &pointer;
   }
+
+  // The boosters; the pause button is the fourth of the touchable elements, so a pause can end.
+  BuildBtnBottom(root);
+  game.FourPics[3] = root.Find("Bottom/BtnPause");
 
   // The result panel, and under it the names of the two items of a lost level.
   Node& panel = widgets::Card(root, "Loose", look::CARD_RADIUS);
