@@ -1,6 +1,7 @@
 // Game screen template: the level and lives counters, the clock bar, three picture cards with their
 // marks and hands, and the result panel with the two item names.
 #include "BtnBottom.h"
+#include "CardScript.h"
 #include "GamePlay.h"
 #include "TimeBar.h"
 #include "platform/Engine.h"
@@ -118,6 +119,9 @@ void BuildGamePlay(Node& root) {
     pointer.rect.Place({0.5f, 0}, {60, 30}, {190, 190});
     pointer.SetActive(false);
     game.HandsList[k] = &pointer;
+    auto& card_script = card.AddComponent<CardScript>();
+    card_script.TutoHand = &pointer;
+    card_script.Place = i;
   }
 
   // The boosters; the pause button is the fourth of the touchable elements, so a pause can end.

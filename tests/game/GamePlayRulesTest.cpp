@@ -194,4 +194,22 @@ TEST_F(GamePlayRulesTest, DuringTheTutorialThereIsNoClockAndAWrongTouchCostsNoth
   EXPECT_EQ(game->LevelDoneInaRow, 1);
 }
 
+TEST_F(GamePlayRulesTest, TutorialHandsPointAtWhatToTouchOnceTheLevelIsRevealed) {
+  for (int mode : {GameData::NORMAL, GameData::REVERSE}) {
+    host.GetScene().DestroyScreens();
+    host.Frame();
+    if (GameData::instance) GameData::instance->SHowHands = false;
+    Open(mode, GameData::CLASSIC, 0, false);
+    host.Frame();  // the cards look once the reveal has ended
+    for (int i = 0; i < 3; ++i) {
+      const bool odd = data->Answer[static_cast<size_t>(i)];
+      const bool to_touch = mode == GameData::NORMAL ? odd : !odd;
+      EXPECT_EQ(host.IsVisible("GamePlay/FourPics/" + std::to_string(i) + "/Hand"), to_touch) << mode << " " << i;
+    }
+    const int right = mode == GameData::NORMAL ? Place(true) : Place(false);
+    Touch(right);
+    EXPECT_FALSE(host.IsVisible("GamePlay/FourPics/" + std::to_string(right) + "/Hand")) << "a right touch hides it";
+  }
+}
+
 }  // namespace
