@@ -18,7 +18,7 @@ void BuildBonusStrip(Node& root) {
     strip.TrophySprite[s] = sprites.Get("trophy_normal_" + std::to_string(s));
     strip.TrophyReverse[s] = sprites.Get("trophy_reverse_" + std::to_string(s));
   }
-  strip.Tuto = {"Tuto"};
+  strip.Tuto = {"TutoSTep"};
 
   Node& veil = root.AddChild("Veil");
   veil.rect.Stretch();

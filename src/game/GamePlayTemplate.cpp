@@ -2,6 +2,7 @@
 // marks and hands, and the result panel with the two item names.
 #include "BtnBottom.h"
 #include "CardScript.h"
+#include "menus/TutoSTep.h"
 #include "GamePlay.h"
 #include "TimeBar.h"
 #include "platform/Engine.h"
@@ -43,7 +44,7 @@ void BuildGamePlay(Node& root) {
   game.BaseSprite = sprites.Get("card_back");
   game.Ok = sprites.Get("mark_ok");
   game.Nok = sprites.Get("mark_wrong");
-  game.Tuto = {"Tuto"};
+  game.Tuto = {"TutoSTep"};
   game.Retry = {"Retry"};
   game.continueVids = {"ContinuewVids"};
   widgets::Background(root, look::GAME_TOP, look::GAME_BOTTOM);
@@ -119,6 +120,15 @@ void BuildGamePlay(Node& root) {
     pointer.rect.Place({0.5f, 0}, {60, 30}, {190, 190});
     pointer.SetActive(false);
     game.HandsList[k] = &pointer;
+    Node& hint = pointer.AddChild("HandText");
+    hint.rect.Place({0.5f, 0}, {-60, -40}, {420, 110});
+    Image& hint_face = hint.AddImage();
+    hint_face.sprite = ui::RoundedRect(30);
+    hint_face.sliced = true;
+    hint_face.raycast_target = false;
+    Node& hint_text = hint.AddChild("Text");
+    hint_text.rect.Stretch(16, 8, 16, 8);
+    pointer.AddComponent<HandTuts>().HandText = &widgets::Label(hint_text, "", 30, look::INK);
     auto& card_script = card.AddComponent<CardScript>();
     card_script.TutoHand = &pointer;
     card_script.Place = i;

@@ -189,6 +189,16 @@ TEST_F(GamePlayRulesTest, DuringTheTutorialThereIsNoClockAndAWrongTouchCostsNoth
   Touch(Place(false));
   host.Advance(1);
   EXPECT_EQ(data->LifeNumber, 2);
+  // The step explains the level: its three pictures, the one to touch marked.
+  ASSERT_TRUE(host.IsVisible("TutoSTep/TutoBase"));
+  for (int i = 0; i < 3; ++i) {
+    const std::string picture = "TutoSTep/TutoBase/Picture" + std::to_string(i);
+    EXPECT_EQ(host.SpriteOf(picture + "/Image"), game->TmpImageName[static_cast<size_t>(i)]);
+    EXPECT_EQ(host.SpriteOf(picture + "/Tic"), data->Answer[static_cast<size_t>(i)] ? "ui/mark_ok" : "ui/mark_wrong");
+  }
+  EXPECT_EQ(host.TextOf("TutoSTep/BackBtn/Text"), "back");
+  ASSERT_TRUE(host.Tap("TutoSTep/BackBtn"));
+  EXPECT_FALSE(host.IsVisible("TutoSTep"));
   TouchRight();
   host.Advance(1.2);
   EXPECT_EQ(game->LevelDoneInaRow, 1);

@@ -6,6 +6,7 @@
 #include "menus/TutoSTep.h"
 #include "platform/headless/Headless.h"
 #include "state/GameData.h"
+#include "texts/Trad.h"
 
 using namespace plk;
 
@@ -61,22 +62,21 @@ TEST_F(BonusStripTest, ShowsTheBoosterTheTrophyOrTheRatingReward) {
 }
 
 TEST_F(BonusStripTest, ClosingExplainsABoosterNotYetSeenWhenAsked) {
-  int opened = 0, last_type = -1;
-  host.GetEngine().GetTemplates().Register("Tuto", [&](Node& root) {
-    ++opened;
-    root.AddComponent<TutoSTep>();
-  });
   BonusStrip& strip = Open(1, false, 0, false, 1);
   strip.DisplayTuto = true;
   host.Tap("BonusStrip/Card/Thx");
-  ASSERT_EQ(opened, 1);
-  last_type = host.GetScene().Find("Tuto")->GetComponent<TutoSTep>()->TutoType;
-  EXPECT_EQ(last_type, 1);
+  host.Frame();
+  Node* step = host.GetScene().Find("TutoSTep");
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(step->GetComponent<TutoSTep>()->TutoType, 1);
+  EXPECT_TRUE(host.IsVisible("TutoSTep/TutoClick"));
+  EXPECT_EQ(host.TextOf("TutoSTep/TutoClick/MsgClick"), Trad::instance->TutoTrad()[3]) << "the time booster's hint";
+  host.GetScene().Destroy(step);
 
   GameData::instance->UsedBonus[1] = true;  // already explained
   Open(1, false, 0, false, 1).DisplayTuto = true;
   host.Tap("BonusStrip/Card/Thx");
-  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(host.GetScene().Find("TutoSTep"), nullptr);
 }
 
 }  // namespace

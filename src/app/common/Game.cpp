@@ -5,6 +5,7 @@
 #include "catalogue/StartGame.h"
 #include "game/GamePlay.h"
 #include "menus/MenuMain.h"
+#include "menus/TutoSTep.h"
 #include "rewards/Retry.h"
 #include "game/BonusStrip.h"
 #include "services/AdManager.h"
@@ -57,6 +58,7 @@ void RegisterTemplates(Templates& templates, const Settings& settings) {
   templates.Register("GamePlay", BuildGamePlay);
   templates.Register("MainMenu", BuildMenuMain);
   templates.Register("Retry", BuildRetry);
+  templates.Register("TutoSTep", BuildTutoSTep);
   templates.Register("Sample", BuildSampleScreen);
 }
 
