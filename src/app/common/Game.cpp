@@ -8,6 +8,7 @@
 #include "menus/TutoSTep.h"
 #include "rewards/Retry.h"
 #include "game/BonusStrip.h"
+#include "game/Bubble.h"
 #include "services/AdManager.h"
 #include "services/RGPD.h"
 #include "services/Reminder.h"
@@ -47,6 +48,7 @@ void RegisterTemplates(Templates& templates, const Settings& settings) {
   });
   templates.Register("Reminder", [](Node& root) { root.AddComponent<Reminder>(); });
   templates.Register("BonusStrip", BuildBonusStrip);
+  templates.Register("Bubble", BuildBubble);
   templates.Register("StartGame", BuildStartGame);
   templates.Register("RGPD", [settings](Node& root) {
     BuildRGPD(root);
