@@ -70,6 +70,16 @@ TEST_F(GamePlayRulesTest, RightTouchesToTheGoalWinAClassicGameAndRaiseThePlayerL
   EXPECT_EQ(host.TextOf("Retry/Card/Score"), "Your Score : 3");
 }
 
+TEST_F(GamePlayRulesTest, PlayerLevelSeventeenKeepsTheGoalAndDoesNotRise) {
+  Open(GameData::NORMAL, GameData::CLASSIC, 17);
+  EXPECT_EQ(game->GoalLevel, 300);
+  game->LevelDoneInaRow = 299;
+  TouchRight();
+  host.Advance(1.2);
+  EXPECT_TRUE(data->WinState);
+  EXPECT_EQ(data->Level[0], 17);
+}
+
 TEST_F(GamePlayRulesTest, AWrongTouchCostsALifeAndTheLastOneOpensTheLossPanelLater) {
   Open(GameData::NORMAL, GameData::CLASSIC, 0);
   EXPECT_EQ(data->LifeNumber, 2);

@@ -131,6 +131,31 @@ TEST_F(LevelGenerationTest, GoalsReverseModeAndTheRevealOrder) {
   EXPECT_EQ(orders.size(), 6u);
 }
 
+TEST_F(LevelGenerationTest, APictureTurnsInEighteenStepsAndChangesWhenEdgeOn) {
+  Open(GameData::NORMAL, 1);
+  for (int i = 0; i < 600 && !game->PicturesTouchable(); ++i) host.Frame();
+  game->StopAllSequences();
+  for (auto* picture : game->FourPics) picture->scale = {1, 1};
+  game->StartSequence(game->TurnRepLetterHorizontally(true, false));
+  float last = 1;
+  int steps = 0, first = -1;
+  for (int frame = 0; frame < 400 && steps < 18; ++frame) {
+    host.Frame();
+    for (int p = 0; p < 3; ++p) {
+      float x = game->FourPics[static_cast<size_t>(p)]->scale.x;
+      if (x != 1 && first < 0) first = p;
+    }
+    if (first < 0) continue;
+    const float x = game->FourPics[static_cast<size_t>(first)]->scale.x;
+    if (x != last) {
+      ++steps;
+      last = x;
+    }
+  }
+  EXPECT_EQ(steps, 18) << "9 steps down to -0.08, 9 back to 1";
+  EXPECT_EQ(game->TreeImages[static_cast<size_t>(first)]->sprite, game->BaseSprite) << "turned to the card back";
+}
+
 TEST_F(LevelGenerationTest, TheRevealTurnsEachPictureOnceAndThenThePicturesCanBeTouched) {
   Open(GameData::NORMAL, 1);
   Build();
