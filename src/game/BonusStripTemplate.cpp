@@ -20,9 +20,7 @@ void BuildBonusStrip(Node& root) {
   }
   strip.Tuto = {"TutoSTep"};
 
-  Node& veil = root.AddChild("Veil");
-  veil.rect.Stretch();
-  veil.AddImage().color = Color::Hex(0x1F2A37, 0.35f);  // the screen beneath waits for the thanks
+  widgets::Veil(root, 0.35f);  // the screen beneath waits for the thanks
 
   Node& card = widgets::Card(root, "Card", look::CARD_RADIUS);
   card.rect.Place({0.5f, 0.5f}, {0, 120}, {880, 820});

@@ -14,9 +14,7 @@ void BuildTutoSTep(Node& root) {
   SpriteLibrary& sprites = root.GetScene().GetEngine().GetSprites();
   auto& step = root.AddComponent<TutoSTep>();
   step.tic = {sprites.Get("mark_ok"), sprites.Get("mark_wrong")};
-  Node& veil = root.AddChild("Veil");
-  veil.rect.Stretch();
-  veil.AddImage().color = Color::Hex(0x1F2A37, 0.5f);
+  widgets::Veil(root, 0.5f);
 
   Node& base = widgets::Card(root, "TutoBase", look::CARD_RADIUS);
   base.rect.Place({0.5f, 0.5f}, {0, 60}, {1000, 1300});

@@ -11,9 +11,7 @@ void BuildRetry(Node& root) {
   root.tag = "Retry";
   auto& retry = root.AddComponent<Retry>();
   retry.Mainmenu = {"MainMenu"};
-  Node& veil = root.AddChild("Veil");
-  veil.rect.Stretch();
-  veil.AddImage().color = Color::Hex(0x1F2A37, 0.45f);
+  widgets::Veil(root, 0.45f);
   Node& card = widgets::Card(root, "Card", look::CARD_RADIUS);
   card.rect.Place({0.5f, 0.5f}, {0, 0}, {880, 900});
   Node& title = card.AddChild("Title");

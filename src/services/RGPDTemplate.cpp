@@ -21,9 +21,7 @@ Text& Link(Node& parent, const std::string& name, Vec2 at, std::function<void()>
 void BuildRGPD(Node& root) {
   root.rect.Stretch();
   auto& consent = root.AddComponent<RGPD>();
-  Node& veil = root.AddChild("Veil");
-  veil.rect.Stretch();
-  veil.AddImage().color = Color::Hex(0x1F2A37, 0.45f);  // the start-up screen stays visible behind
+  widgets::Veil(root, 0.45f);  // the start-up screen stays visible behind
 
   Node& card = widgets::Card(root, "Card", look::CARD_RADIUS);
   card.rect.Place({0.5f, 0.5f}, {0, 0}, {980, 1360});

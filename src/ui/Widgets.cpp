@@ -30,6 +30,13 @@ Node& Background(Node& parent, Color top, Color bottom) {
   return bg;
 }
 
+Node& Veil(Node& parent, float alpha) {
+  Node& veil = parent.AddChild("Veil");
+  veil.rect.Stretch();
+  veil.AddImage().color = look::INK.WithAlpha(alpha);
+  return veil;
+}
+
 Node& Card(Node& parent, const std::string& name, float radius) {
   Node& card = parent.AddChild(name);
   AddShadow(card, radius, 16, -18, -30, -18, -6);

@@ -11,6 +11,8 @@ namespace plk::widgets {
 
 // A full-screen vertical gradient.
 Node& Background(Node& parent, Color top, Color bottom);
+// A full-screen dimming layer that also takes every touch meant for the screen beneath.
+Node& Veil(Node& parent, float alpha);
 // A white rounded card with a soft shadow, placed by the caller through its rect.
 Node& Card(Node& parent, const std::string& name, float radius);
 // Turns its node steadily in real time, for a waiting indicator.
