@@ -1,6 +1,5 @@
 // Photograph loading into picture slots: the synchronous and the asynchronous loader, missing files.
 #include <gtest/gtest.h>
-#include <turbojpeg.h>
 
 #include <filesystem>
 #include <map>
@@ -10,22 +9,11 @@
 #include "platform/Log.h"
 #include "platform/UiSprites.h"
 #include "platform/headless/Headless.h"
+#include "support/TestPictures.h"
 
 using namespace plk;
 
 namespace {
-
-Bytes Jpeg(int w, int h) {
-  std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3, 90);
-  tjhandle tj = tjInitCompress();
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  tjCompress2(tj, rgb.data(), w, 0, h, TJPF_RGB, &out, &size, TJSAMP_420, 80, 0);
-  Bytes jpeg(out, out + size);
-  tjFree(out);
-  tjDestroy(tj);
-  return jpeg;
-}
 
 // Holds asynchronous reads until the test answers them, in any order.
 struct HeldFiles : DiskFiles {
@@ -65,7 +53,7 @@ struct PhotoScreenTest : ::testing::Test {
     held = std::make_unique<HeldFiles>(folder + "/user", data, [](auto) {});
     std::filesystem::create_directories(data + "/StreamingAssets");
     for (auto [name, w] : {std::pair{"Pomme0", 16}, {"Pomme2", 24}, {"Banane1", 32}})
-      WriteFileAtomically(data + "/StreamingAssets/" + name + ".jpg", Jpeg(w, w));
+      WriteFileAtomically(data + "/StreamingAssets/" + name + ".jpg", test::SolidJpeg(w, w, 90, 90, 90, TJSAMP_420));
     headless::Options o;
     o.data_path = data;
     o.files = held.get();

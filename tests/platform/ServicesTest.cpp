@@ -2,7 +2,6 @@
 // calls posted from other threads and the background notification.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <turbojpeg.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "platform/DiskFiles.h"
 #include "platform/Random.h"
 #include "platform/headless/Headless.h"
+#include "support/TestPictures.h"
 
 using namespace plk;
 using plk::headless::Headless;
@@ -69,26 +69,9 @@ TEST(FilePrefsTest, ValuesSurviveAReloadAndMalformedLinesAreIgnored) {
   EXPECT_EQ(again.GetInt("Level0", 7), 7);
 }
 
-Bytes MakeJpeg(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
-  std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
-  for (size_t i = 0; i < rgb.size(); i += 3) {
-    rgb[i] = r;
-    rgb[i + 1] = g;
-    rgb[i + 2] = b;
-  }
-  tjhandle tj = tjInitCompress();
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  tjCompress2(tj, rgb.data(), w, 0, h, TJPF_RGB, &out, &size, TJSAMP_444, 90, 0);
-  Bytes jpeg(out, out + size);
-  tjFree(out);
-  tjDestroy(tj);
-  return jpeg;
-}
-
 TEST(JpegDecoderTest, DecodesPixelsAndRefusesWhatIsNotAWholePicture) {
   Headless host;
-  Bytes jpeg = MakeJpeg(32, 16, 200, 40, 40);
+  Bytes jpeg = test::SolidJpeg(32, 16, 200, 40, 40);
   auto bitmap = host.codecs.DecodeJpeg(jpeg);
   ASSERT_TRUE(bitmap.has_value());
   EXPECT_EQ(bitmap->width, 32);
