@@ -1,0 +1,89 @@
+// Rules screen and notice screen templates: a card over a veil, its buttons or its text, a back button.
+#include <functional>
+#include <string>
+
+#include "HowToPlay.h"
+#include "ScrollGesture.h"
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "ui/Look.h"
+#include "ui/Widgets.h"
+
+namespace plk {
+namespace {
+
+// A rounded button with a picture at its left end; returns the caption.
+Text& IconPill(Node& parent, const std::string& name, const std::string& icon, Color color, Vec2 anchor, Vec2 at,
+               Vec2 size, std::function<void()> on_click) {
+  Node& node = widgets::PillButton(parent, name, "", color, std::move(on_click));
+  node.rect.Place(anchor, at, size);
+  Node& picture = node.AddChild("Icon");
+  const float side = size.y * 0.58f;
+  picture.rect.Place({0, 0.5f}, {size.y * 0.55f, 0}, {side, side});
+  Image& image = picture.AddImage();
+  image.sprite = parent.GetScene().GetEngine().GetSprites().Get(icon);
+  image.preserve_aspect = true;
+  image.raycast_target = false;
+  Node* label = node.Find("Text");
+  // The caption keeps clear of the picture and stays near the middle of the pill.
+  label->rect.Stretch(size.y * 0.95f, 10, size.y * 0.45f, 10);
+  Text& caption = *label->text();
+  caption.wrap = false;  // one line, smaller, reads better on a button than two
+  caption.min_font_size = look::TEXT_SMALL;
+  return caption;
+}
+
+// The screen's title along the top of its card.
+Text& CardTitle(Node& card, const std::string& name, float top) {
+  Node& title = card.AddChild(name);
+  title.rect.Place({0.5f, 1}, {0, -top}, {780, 140});
+  Text& text = widgets::Label(title, "", 84, look::NORMAL, true);
+  text.min_font_size = 56;
+  return text;
+}
+
+}  // namespace
+
+void BuildHowToPlay(Node& root) {
+  root.rect.Stretch();
+  auto& rules = root.AddComponent<HowToPlay>();
+  root.AddComponent<ScrollGesture>();
+  rules.TutoHowto = {"Tuto"};
+  widgets::Veil(root, 0.45f);  // the screen that opened it stays visible behind
+
+  Node& card = widgets::Card(root, "Card", look::CARD_RADIUS);
+  card.rect.Place({0.5f, 0.5f}, {0, 0}, {900, 900});
+  rules.Title = &CardTitle(card, "Title", 120);
+  rules.Rules = &IconPill(card, "Rules", "icon_rules", look::NORMAL, {0.5f, 1}, {0, -325}, {800, 170},
+                          [&rules] { rules.LaunchRules(); });
+  rules.Bonus = &IconPill(card, "Bonus", "booster_life", look::TWO_PLAYER, {0.5f, 1}, {0, -525}, {800, 170},
+                          [&rules] { rules.LaunchBonusExplaination(); });
+  rules.Back = &IconPill(card, "Back", "icon_back", look::NEUTRAL, {0.5f, 0}, {0, 130}, {560, 150},
+                         [&rules] { rules.BtnBack(); });
+}
+
+void BuildInfo(Node& root) {
+  root.rect.Stretch();
+  auto& info = root.AddComponent<Info>();
+  widgets::Veil(root, 0.45f);
+
+  Node& card = widgets::Card(root, "Card", look::CARD_RADIUS);
+  card.rect.Place({0.5f, 0.5f}, {0, 0}, {920, 1160});
+  Node& badge = card.AddChild("Icon");
+  badge.rect.Place({0.5f, 1}, {0, -130}, {140, 140});
+  Image& picture = badge.AddImage();
+  picture.sprite = root.GetScene().GetEngine().GetSprites().Get("icon_credits");
+  picture.preserve_aspect = true;
+  picture.raycast_target = false;
+
+  Node& message = card.AddChild("MainTxt");
+  message.rect.Place({0.5f, 1}, {0, -560}, {800, 620});
+  info.MainTxt = &widgets::Label(message, "", look::TEXT_BODY + 4, look::INK);
+  info.MainTxt->min_font_size = look::TEXT_SMALL;
+  info.MainTxt->line_spacing = 1.1f;
+
+  info.QuitTxt =
+      &IconPill(card, "Quit", "icon_back", look::NEUTRAL, {0.5f, 0}, {0, 130}, {560, 150}, [&info] { info.Quit(); });
+}
+
+}  // namespace plk
