@@ -15,19 +15,9 @@ namespace {
 // A rounded button with a picture at its left end; returns the caption.
 Text& IconPill(Node& parent, const std::string& name, const std::string& icon, Color color, Vec2 anchor, Vec2 at,
                Vec2 size, std::function<void()> on_click) {
-  Node& node = widgets::PillButton(parent, name, "", color, std::move(on_click));
+  Node& node = widgets::IconPill(parent, name, icon, color, size, std::move(on_click));
   node.rect.Place(anchor, at, size);
-  Node& picture = node.AddChild("Icon");
-  const float side = size.y * 0.58f;
-  picture.rect.Place({0, 0.5f}, {size.y * 0.55f, 0}, {side, side});
-  Image& image = picture.AddImage();
-  image.sprite = parent.GetScene().GetEngine().GetSprites().Get(icon);
-  image.preserve_aspect = true;
-  image.raycast_target = false;
-  Node* label = node.Find("Text");
-  // The caption keeps clear of the picture and stays near the middle of the pill.
-  label->rect.Stretch(size.y * 0.95f, 10, size.y * 0.45f, 10);
-  Text& caption = *label->text();
+  Text& caption = *node.Find("Text")->text();
   caption.wrap = false;  // one line, smaller, reads better on a button than two
   caption.min_font_size = look::TEXT_SMALL;
   return caption;

@@ -158,12 +158,9 @@ void BuildOptions(Node& root) {
               options.Player2TouchCountTxt);
 
   // The panel has no caption of its own for leaving: the back arrow says it.
-  Node& back = widgets::PillButton(card, "Back", "", look::NEUTRAL, [&options] { options.QuitOPtion(); });
+  Node& back = widgets::IconPill(card, "Back", "icon_back", look::NEUTRAL, {420, 140}, [&options] { options.QuitOPtion(); },
+                                 false);
   back.rect.Place({0.5f, 0}, {0, 50 + 70}, {420, 140});
-  back.Find("Text")->SetActive(false);
-  Node& arrow = back.AddChild("Icon");
-  arrow.rect.Place({0.5f, 0.5f}, {0, 0}, {88, 88});
-  Picture(arrow, sprites.Get("icon_back"));
 }
 
 }  // namespace plk

@@ -71,15 +71,8 @@ void BuildTrophyPage(Node& root) {
               sprites.Get("trophy_reverse_" + std::to_string(s)), page.ReversedTrophys[s], page.ReverseTic[s],
               page.HowTowinTrophy[1][s]);
 
-  Node& back = widgets::PillButton(card, "Back", "", look::NEUTRAL, [&page] { page.CloseMenu(); });
+  Node& back = widgets::IconPill(card, "Back", "icon_back", look::NEUTRAL, {520, 140}, [&page] { page.CloseMenu(); });
   back.rect.Place({0.5f, 0}, {0, 46 + 70}, {520, 140});
-  Node& arrow = back.AddChild("Icon");
-  arrow.rect.Place({0, 0.5f}, {75, 0}, {76, 76});
-  Image& arrow_image = arrow.AddImage();
-  arrow_image.sprite = sprites.Get("icon_back");
-  arrow_image.preserve_aspect = true;
-  arrow_image.raycast_target = false;
-  back.Find("Text")->rect.Stretch(130, 10, 50, 10);
   page.BackBTnTxt = back.Find("Text")->text();
 }
 

@@ -97,15 +97,9 @@ void BuildTuto(Node& root) {
   tuto.Tuto1 = &boosters;
 
   // Only a picture on this button: the pages have no caption of their own for it.
-  Node& back = widgets::PillButton(card, "Back", "", look::NEUTRAL, [&tuto] { tuto.LaunchGamePlay(); });
+  Node& back = widgets::IconPill(card, "Back", "icon_back", look::NEUTRAL, {300, 150}, [&tuto] { tuto.LaunchGamePlay(); },
+                                 false);
   back.rect.Place({0.5f, 0}, {0, 125}, {300, 150});
-  back.Find("Text")->SetActive(false);
-  Node& arrow = back.AddChild("Icon");
-  arrow.rect.Place({0.5f, 0.5f}, {0, 0}, {96, 96});
-  Image& arrow_image = arrow.AddImage();
-  arrow_image.sprite = root.GetScene().GetEngine().GetSprites().Get("icon_back");
-  arrow_image.preserve_aspect = true;
-  arrow_image.raycast_target = false;
 }
 
 }  // namespace plk

@@ -1,5 +1,6 @@
-// The end-of-level screen, in its first form: the score of the game that ended, a new game, or back
-// to the menu. Boosters, records, trophies and the rest come with the screen itself.
+// The screen between single-player games, in its first form: before a Classic game ("Play"), or after
+// a game with its score, a new game, or back to the menu. Boosters, records, trophies and the rest
+// come with the screen itself.
 #pragma once
 
 #include "platform/Behaviour.h"
@@ -15,11 +16,12 @@ class Retry : public Behaviour {
   Text* Score = nullptr;
   Text* RetryText = nullptr;
   Text* BackText = nullptr;
-  Template Mainmenu;
+  Template Mainmenu, GamePlay;
 
   void Start() override;
+  void BtnBegin();
   void BtnRetry();
-  void BtnBack();
+  void BtnBackToMain();
 };
 
 void BuildRetry(Node& root);

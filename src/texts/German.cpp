@@ -7,7 +7,7 @@ const TextTables& GermanTexts() {
   static const TextTables t{
       .Begin = {"Normal", "Mehrspieler", "Optionen", "Credits", "Beenden", "Klassisch", "Gegen die Uhr",
                 "Sudden Death", "Gesamt", "Lokal", "Weltweit", "Zurück", "Umgekehrt", "Levels",
-                "Gewinne %1$s Levels in einem beliebigen Spielmodus, um eine Trophäe zu bekommen", "Spielanleitung",
+                "Gewinne %1$s Levels in einem beliebigen Spielmodus, um eine Trophäe zu bekommen", "Anleitung",
                 "Informationen", "Normaler Modus", "Umgekehrter Modus", "Du bist Level: %1$s",
                 "Um das nächste Level zu erreichen, musst du %1$s Levels hintereinander schaffen", "Deine Trophäen",
                 "Trophäen", "Probier den umgekehrten Modus aus!", "Plinketo"},

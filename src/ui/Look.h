@@ -24,6 +24,7 @@ inline constexpr Color GAME_BOTTOM = Color::Hex(0xA8DAF7);
 inline constexpr float BUTTON_RADIUS = 70;   // [canvas units] fully rounded ends of a 140-high button
 inline constexpr float CARD_RADIUS = 40;     // [canvas units]
 inline constexpr float MIN_TOUCH = 140;      // [canvas units] smallest side of anything touchable
+inline constexpr float TEXT_SMALL = 40;      // [canvas units] captions, the smallest text
 inline constexpr float TEXT_BODY = 44;       // [canvas units]
 inline constexpr float TEXT_BUTTON = 60;     // [canvas units]
 inline constexpr float TEXT_TITLE = 150;     // [canvas units]

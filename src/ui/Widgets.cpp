@@ -101,4 +101,46 @@ Node& PillButton(Node& parent, const std::string& name, const std::string& capti
   return node;
 }
 
+Node& IconPill(Node& parent, const std::string& name, const std::string& icon, Color color, Vec2 size,
+               std::function<void()> on_click, bool with_caption) {
+  Node& node = PillButton(parent, name, "", color, std::move(on_click));
+  node.rect.size_delta = size;
+  Node& picture = node.AddChild("Icon");
+  Image& image = picture.AddImage();
+  image.sprite = parent.GetScene().GetEngine().GetSprites().Get(icon);
+  image.preserve_aspect = true;
+  image.raycast_target = false;
+  Node& label = *node.Find("Text");
+  if (!with_caption) {
+    picture.rect.Place({0.5f, 0.5f}, {0, 0}, Vec2{size.y, size.y} * 0.62f);
+    label.SetActive(false);
+    return node;
+  }
+  const float side = size.y * 0.58f;
+  picture.rect.Place({0, 0.5f}, {size.y * 0.55f, 0}, {side, side});
+  // The caption keeps clear of the picture and stays near the middle of the pill.
+  label.rect.Stretch(size.y * 0.95f, 10, size.y * 0.45f, 10);
+  return node;
+}
+
+Node& IconButton(Node& parent, const std::string& name, const std::string& icon, const std::string& caption,
+                 std::function<void()> on_click) {
+  Node& node = parent.AddChild(name);
+  node.rect.size_delta = {180, 260};
+  Node& tile = Card(node, "Tile", 44);
+  tile.rect.Place({0.5f, 1}, {0, -72}, {144, 144});
+  Node& picture = tile.AddChild("Icon");
+  picture.rect.Stretch(26, 26, 26, 26);
+  Image& image = picture.AddImage();
+  image.sprite = parent.GetScene().GetEngine().GetSprites().Get(icon);
+  image.preserve_aspect = true;
+  image.raycast_target = false;
+  Node& label = node.AddChild("Text");
+  label.rect.Stretch(6, 0, 6, 160);  // a little air between neighbouring captions
+  Text& text = Label(label, caption, look::TEXT_SMALL, look::INK);
+  text.alignment = TextAnchor::UpperCenter;
+  node.AddButton().on_click = std::move(on_click);
+  return node;
+}
+
 }  // namespace plk::widgets

@@ -29,5 +29,13 @@ Text& Label(Node& node, const std::string& text, float size, Color color, bool b
 // A rounded button of `color` with a white bold caption child named "Text".
 Node& PillButton(Node& parent, const std::string& name, const std::string& caption, Color color,
                  std::function<void()> on_click);
+// A rounded button of `size` with a picture at its left end and the caption child "Text" beside it;
+// without a caption, the picture alone in the middle.
+Node& IconPill(Node& parent, const std::string& name, const std::string& icon, Color color, Vec2 size,
+               std::function<void()> on_click, bool with_caption = true);
+// A white rounded tile with a picture from the sprite library and a caption child named "Text"
+// beneath it; the tile and the caption together are the button, about 180 × 260.
+Node& IconButton(Node& parent, const std::string& name, const std::string& icon, const std::string& caption,
+                 std::function<void()> on_click);
 
 }  // namespace plk::widgets

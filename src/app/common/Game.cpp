@@ -4,9 +4,14 @@
 #include "SampleScreen.h"
 #include "catalogue/StartGame.h"
 #include "game/GamePlay.h"
+#include "menus/HowToPlay.h"
 #include "menus/MenuMain.h"
+#include "menus/Options.h"
+#include "menus/TrophyPage.h"
+#include "menus/Tuto.h"
 #include "menus/TutoSTep.h"
 #include "rewards/Retry.h"
+#include "twoplayer/MultiPlayer.h"
 #include "game/BonusStrip.h"
 #include "game/Bubble.h"
 #include "services/AdManager.h"
@@ -59,6 +64,12 @@ void RegisterTemplates(Templates& templates, const Settings& settings) {
   });
   templates.Register("GamePlay", BuildGamePlay);
   templates.Register("MainMenu", BuildMenuMain);
+  templates.Register("Options", BuildOptions);
+  templates.Register("TrophyPage", BuildTrophyPage);
+  templates.Register("HowToPlay", BuildHowToPlay);
+  templates.Register("Info", BuildInfo);
+  templates.Register("Tuto", BuildTuto);
+  templates.Register("MultiPlayer", BuildMultiPlayer);
   templates.Register("Retry", BuildRetry);
   templates.Register("TutoSTep", BuildTutoSTep);
   templates.Register("Sample", BuildSampleScreen);

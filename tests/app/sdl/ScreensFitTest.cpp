@@ -1,8 +1,12 @@
-// Every text of the screens built so far fits its box, measured with the real fonts, in every
-// language on a phone, a tablet and a desktop window.
+// Every text of every screen and of the menu's states fits its box, measured with the real fonts, in
+// every language on a phone, a tablet and a desktop window.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/common/Game.h"
+#include "menus/HowToPlay.h"
+#include "menus/Tuto.h"
 #include "platform/headless/Headless.h"
 #include "platform/sdl/TtfFontMetrics.h"
 #include "state/GameData.h"
@@ -11,9 +15,33 @@ using namespace plk;
 
 namespace {
 
+struct Shown {
+  const char* name;
+  const char* screen;
+  std::function<void(Node&)> before_start = {};  // sets fields an opener would set
+  std::vector<std::string> taps = {};
+};
+
 TEST(ScreensFitTest, NoTextOverflowsInAnyLanguageOrSize) {
   sdl::TtfFontMetrics fonts;
-  const std::pair<int, int> sizes[] = {{1080, 2340}, {1536, 2048}, {1280, 720}};
+  const std::pair<int, int> sizes[] = {{1080, 2340}, {1536, 2048}, {540, 960}, {1280, 720}};
+  const std::vector<Shown> shown = {
+      {"StartGame", "StartGame"},
+      {"RGPD", "RGPD"},
+      {"BonusStrip", "BonusStrip"},
+      {"MainMenu", "MainMenu"},
+      {"MainMenu sub-modes", "MainMenu", {}, {"MainMenu/Modes/NormalBtn"}},
+      {"MainMenu records", "MainMenu", {}, {"MainMenu/RightMenu/Records"}},
+      {"MainMenu two players", "MainMenu", {}, {"MainMenu/Modes/MultiBtn"}},
+      {"GamePlay", "GamePlay"},
+      {"Options", "Options"},
+      {"TrophyPage", "TrophyPage"},
+      {"HowToPlay", "HowToPlay"},
+      {"Info credits", "Info", [](Node& n) { n.GetComponent<Info>()->TxtTopic = Info::CREDITS; }},
+      {"Info notice", "Info", [](Node& n) { n.GetComponent<Info>()->TxtTopic = Info::VIDEO_NOT_READY; }},
+      {"Tuto rules", "Tuto", [](Node& n) { n.GetComponent<Tuto>()->Tutostep = Tuto::RULES; }},
+      {"Tuto boosters", "Tuto", [](Node& n) { n.GetComponent<Tuto>()->Tutostep = Tuto::BOOSTERS; }},
+  };
   for (const char* language : {"en", "fr", "de", "es", "it", "pt", "nl"}) {
     for (auto [w, h] : sizes) {
       headless::Options o = headless::Options::WithGameAssets();
@@ -25,13 +53,22 @@ TEST(ScreensFitTest, NoTextOverflowsInAnyLanguageOrSize) {
       Settings settings;
       RegisterTemplates(host.GetEngine().GetTemplates(), settings);
       PrepareWithoutScreens(host.GetEngine(), settings);
-      for (const char* screen : {"StartGame", "RGPD", "BonusStrip", "MainMenu", "GamePlay"}) {
+      GameData::instance->Tuto[1] = true;
+      GameData::instance->Level = {17, 3};
+      GameData::instance->Record[0] = {120, 99, 450, 1000};
+      for (const Shown& s : shown) {
         GameData::instance->BonusToGive = 3;
-        Node* node = host.GetScene().Instantiate(screen);
+        Node* node = host.GetScene().Instantiate(s.screen);
+        ASSERT_NE(node, nullptr) << s.screen;
+        if (s.before_start) s.before_start(*node);
         host.Frames(2);
-        EXPECT_TRUE(host.OverflowingTexts().empty())
-            << screen << " in " << language << " at " << w << "x" << h << ": " << host.OverflowingTexts().front();
-        host.GetScene().Destroy(node);
+        for (const std::string& tap : s.taps) {
+          ASSERT_TRUE(host.Tap(tap)) << tap;
+          host.Frames(2);
+        }
+        const std::vector<std::string> overflowing = host.OverflowingTexts();
+        EXPECT_TRUE(overflowing.empty())
+            << s.name << " in " << language << " at " << w << "x" << h << ": " << overflowing.front();
         host.GetScene().DestroyScreens();
         host.Frame();
       }
