@@ -42,9 +42,4 @@ void Info::Quit() {
   Destroy(&GetNode());
 }
 
-void ShowMainMenuSides(const Behaviour& closing) {
-  if (Node* menu = closing.FindWithTag("BeginMenu"))
-    if (MenuMain* main = menu->GetComponent<MenuMain>()) main->ShowHideSideMenu(true);
-}
-
 }  // namespace plk

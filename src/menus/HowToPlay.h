@@ -39,9 +39,6 @@ class Info : public Behaviour {
   void Quit();
 };
 
-// Shows the main menu's side menus again, when a screen opened from it closes.
-void ShowMainMenuSides(const Behaviour& closing);
-
 void BuildHowToPlay(Node& root);
 void BuildInfo(Node& root);
 

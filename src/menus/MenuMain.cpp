@@ -262,4 +262,9 @@ void MenuMain::SendMultiAnalytics() {
 
 void MenuMain::SaveState() { LoadnSAv::instance->SaveGame(); }
 
+void ShowMainMenuSides(const Behaviour& closing) {
+  if (Node* menu = closing.FindWithTag("BeginMenu"))
+    if (MenuMain* main = menu->GetComponent<MenuMain>()) main->ShowHideSideMenu(true);
+}
+
 }  // namespace plk

@@ -93,6 +93,9 @@ class MenuMain : public Behaviour {
   void SelectModeButton(const Button* selected);
 };
 
+// Shows the main menu's side menus again, when a screen opened from it closes.
+void ShowMainMenuSides(const Behaviour& closing);
+
 void BuildMenuMain(Node& root);
 
 }  // namespace plk

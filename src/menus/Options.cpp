@@ -95,9 +95,7 @@ void Options::DecreaseTouch(int Who) {
 void Options::QuitOPtion() {
   // The switches and the two-player settings reach the file only here.
   SaveState();
-  if (fromMain)
-    if (Node* menu = FindWithTag("BeginMenu"))
-      if (auto* main_menu = menu->GetComponent<MenuMain>()) main_menu->ShowHideSideMenu(true);
+  if (fromMain) ShowMainMenuSides(*this);
   Destroy(&GetNode());
 }
 
