@@ -39,6 +39,7 @@ void Info::translate() {
 
 void Info::Quit() {
   if (fromMain) ShowMainMenuSides(*this);
+  if (!AfterClose.name.empty()) Instantiate(AfterClose.name, &GetNode());
   Destroy(&GetNode());
 }
 

@@ -33,6 +33,8 @@ class Info : public Behaviour {
   Text* QuitTxt = nullptr;
   int TxtTopic = VIDEO_NOT_READY;
   bool fromMain = false;
+  // A screen to open when the notice closes, for an opener that closed itself (none when empty).
+  Template AfterClose;
 
   void Start() override { translate(); }
   void translate();

@@ -251,13 +251,10 @@ void MenuMain::SendMultiAnalytics() {
     return;
   }
   ++Data->PlayMultiNumber;
-  const auto step = std::find(Data->PalierMultiStatus.begin(), Data->PalierMultiStatus.end(), false);
-  if (step == Data->PalierMultiStatus.end()) return;
-  const size_t k = static_cast<size_t>(step - Data->PalierMultiStatus.begin());
-  if (Data->PlayMultiNumber < Data->Steps[k]) return;
-  *step = true;
-  SendCustomEvent(*Data, "Multi : " + std::to_string(Data->Steps[k]));
-  SaveState();
+  if (const std::optional<int> step = ReachMilestone(Data->PalierMultiStatus, Data->Steps, Data->PlayMultiNumber)) {
+    SendCustomEvent(*Data, "Multi : " + std::to_string(*step));
+    SaveState();
+  }
 }
 
 void MenuMain::SaveState() { LoadnSAv::instance->SaveGame(); }

@@ -3,6 +3,7 @@
 
 #include "platform/Node.h"
 #include "state/GameData.h"
+#include "rewards/Retry.h"
 #include "texts/Trad.h"
 
 namespace plk {
@@ -13,6 +14,7 @@ void TutoSTep::UpdateUI() {
     static constexpr int ENTRY[4] = {4, 3, 6, 5};  // life, time, pause, next
     TutoClick->SetActive(true);
     MsgClick->text = t[static_cast<size_t>(ENTRY[TutoType])];
+    if (Node* screen = FindWithTag("Retry")) screen->GetComponent<Retry>()->DisplayHands(TutoType);
     return;
   }
   if (TutoType != 4 && TutoType != 5) return;
@@ -34,6 +36,19 @@ void HandTuts::translateText() {
   GameType = GameData::instance->GameMode;
   if (GameType == GameData::NORMAL || GameType == GameData::REVERSE)
     HandText->text = Trad::instance->TutoTrad()[static_cast<size_t>(GameType)];
+}
+
+void NextPLayTuto::TradText() { NextText->text = Trad::instance->TradNext(); }
+
+void MOveDots::Start() {
+  Invoke("BlinkDots", [this] { StartSequence(BlinkDots()); }, DotStart);
+}
+
+Sequence MOveDots::BlinkDots() {
+  for (size_t i = 0; i < Dots.size(); ++i) {
+    if (i > 0) co_await WaitGameTime(DotSpeed);
+    Dots[i]->SetActive(true);
+  }
 }
 
 }  // namespace plk

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "catalogue/PhotoScreen.h"
 #include "platform/Sprite.h"
@@ -41,6 +42,24 @@ class HandTuts : public Behaviour {
   int GameType = 0;
   void Start() override { translateText(); }
   void translateText();
+};
+
+// The hint beside the hand that points to the next game, on the end-of-level screen.
+class NextPLayTuto : public Behaviour {
+ public:
+  Text* NextText = nullptr;
+  void Start() override { TradText(); }
+  void TradText();
+};
+
+// Dots that appear one after the other, as if something were being typed.
+class MOveDots : public Behaviour {
+ public:
+  std::vector<Node*> Dots;  // hidden at first, shown in this order
+  float DotStart = 1;       // [s] before the first dot
+  float DotSpeed = 0.5f;    // [s] between dots
+  void Start() override;
+  Sequence BlinkDots();
 };
 
 void BuildTutoSTep(Node& root);

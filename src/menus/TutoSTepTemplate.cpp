@@ -1,5 +1,5 @@
 // Tutorial step template: a veil, the explanation card with the three pictures and their marks, the
-// back button; and the booster hint card.
+// back button; and the booster hint card, which leaves the screen beneath touchable.
 #include "TutoSTep.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
@@ -7,6 +7,16 @@
 #include "ui/Widgets.h"
 
 namespace plk {
+namespace {
+// The veil dims the game only behind the explanation: a booster hint must leave the button it points
+// at touchable.
+class VeilWithExplanation : public Behaviour {
+ public:
+  Node* veil = nullptr;
+  Node* explanation = nullptr;
+  void Update() override { veil->SetActive(explanation->ActiveSelf()); }
+};
+}  // namespace
 
 void BuildTutoSTep(Node& root) {
   root.rect.Stretch();
@@ -14,7 +24,8 @@ void BuildTutoSTep(Node& root) {
   SpriteLibrary& sprites = root.GetScene().GetEngine().GetSprites();
   auto& step = root.AddComponent<TutoSTep>();
   step.tic = {sprites.Get("mark_ok"), sprites.Get("mark_wrong")};
-  widgets::Veil(root, 0.5f);
+  Node& veil = widgets::Veil(root, 0.5f);
+  veil.SetActive(false);
 
   Node& base = widgets::Card(root, "TutoBase", look::CARD_RADIUS);
   base.rect.Place({0.5f, 0.5f}, {0, 60}, {1000, 1300});
@@ -37,6 +48,9 @@ void BuildTutoSTep(Node& root) {
   }
   base.SetActive(false);
   step.TutoBase = &base;
+  auto& dims = root.AddComponent<VeilWithExplanation>();
+  dims.veil = &veil;
+  dims.explanation = &base;
   Node& back = widgets::PillButton(root, "BackBtn", "", look::NORMAL, [&step] { step.DestroyObject(); });
   back.rect.Place({0.5f, 0}, {0, 170}, {600, 160});
   step.Back = back.Find("Text")->text();
@@ -44,7 +58,7 @@ void BuildTutoSTep(Node& root) {
   step.BackBtn = &back;
 
   Node& click = widgets::Card(root, "TutoClick", look::CARD_RADIUS);
-  click.rect.Place({0.5f, 0.5f}, {0, 300}, {920, 420});
+  click.rect.Place({0.5f, 0.5f}, {0, -250}, {920, 380});  // over the play buttons, clear of the boosters
   Node& hint = click.AddChild("MsgClick");
   hint.rect.Stretch(50, 40, 50, 40);
   step.MsgClick = &widgets::Label(hint, "", 50, look::INK);

@@ -2,6 +2,7 @@
 #include "AnalyticsEvents.h"
 
 #include "platform/Engine.h"
+#include "state/LoadnSAv.h"
 
 namespace plk {
 namespace {
@@ -25,6 +26,32 @@ std::string ModeEventName(int game_mode, int sub_mode) {
   static const char* const SUB_MODES[4] = {"Classic", "Time Attack", "Sudden Death", "Suprem"};
   if (!IsSinglePlayerMode(game_mode, sub_mode)) return "null";
   return std::string(MODES[game_mode]) + " : " + SUB_MODES[sub_mode];
+}
+
+std::optional<int> ReachMilestone(std::array<bool, 4>& reported, const std::array<int, 4>& steps, int count) {
+  for (size_t k = 0; k < reported.size(); ++k) {
+    if (reported[k]) continue;
+    if (count < steps[k]) return std::nullopt;
+    reported[k] = true;
+    return steps[k];
+  }
+  return std::nullopt;
+}
+
+void SendContinueAnalytics(GameData& data) {
+  if (data.DebugMode || !data.EnableAnalytics) return;
+  if (!data.UseContinue) {
+    data.UseContinue = true;
+    SendCustomEvent(data, "First Continue");
+    ++data.UseContinueNumber;
+    LoadnSAv::instance->SaveGame();
+    return;
+  }
+  ++data.UseContinueNumber;
+  if (const std::optional<int> step = ReachMilestone(data.ContinuePalier, data.Steps, data.UseContinueNumber)) {
+    SendCustomEvent(data, "Continue : " + std::to_string(*step));
+    LoadnSAv::instance->SaveGame();
+  }
 }
 
 }  // namespace plk

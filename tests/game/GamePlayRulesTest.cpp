@@ -67,7 +67,7 @@ TEST_F(GamePlayRulesTest, RightTouchesToTheGoalWinAClassicGameAndRaiseThePlayerL
   EXPECT_EQ(host.TextOf("GamePlay/Loose/YouLoose"), "You win");
   host.Advance(3);
   EXPECT_TRUE(host.IsVisible("Retry")) << "the end-of-level screen follows";
-  EXPECT_EQ(host.TextOf("Retry/Card/Score"), "Your Score : 3");
+  EXPECT_EQ(host.TextOf("Retry/Block/Card/Loose"), "Congratulation");
 }
 
 TEST_F(GamePlayRulesTest, PlayerLevelSeventeenKeepsTheGoalAndDoesNotRise) {

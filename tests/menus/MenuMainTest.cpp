@@ -141,7 +141,7 @@ TEST_F(MenuMainTest, ClassicWaitsOnThePreGameScreenWithTheMenuAlive) {
   EXPECT_TRUE(Alive("BeginMenu")) << "the menu stays beneath until the game starts";
   EXPECT_FALSE(Alive("GamePlay"));
   EXPECT_EQ(Data().SubMode, GameData::CLASSIC);
-  ASSERT_TRUE(host->Tap("Retry/Card/Retry"));  // "Play"
+  ASSERT_TRUE(host->Tap("Retry/Block/Card/ButtonBegin"));  // "Play"
   host->Frames(2);
   EXPECT_TRUE(Alive("GamePlay"));
   EXPECT_FALSE(Alive("BeginMenu"));

@@ -161,18 +161,19 @@ TEST_F(RulesScreensTest, TheNoticeShowsItsTopicAndClosesBackToAnUnchangedScreen)
   }
 
   // The notice that no video is ready lies over the screen that asked for one.
+  GameData::instance->Tuto[0] = true;  // past the tutorial: no reward strip over the screen
   host->GetScene().Instantiate("Retry");
   host->Frames(2);
   const std::vector<std::string> beneath = host->DrawnTexts();
-  ASSERT_TRUE(Touchable("Retry/Card/Retry"));
+  ASSERT_TRUE(Touchable("Retry/Block/Card/ButtonRetry"));
   OpenNotice(Info::VIDEO_NOT_READY, false);
   host->Frame();
-  EXPECT_FALSE(Touchable("Retry/Card/Retry")) << "the notice takes the touches meant for the screen beneath";
+  EXPECT_FALSE(Touchable("Retry/Block/Card/ButtonRetry")) << "the notice takes the touches meant for the screen beneath";
   ASSERT_TRUE(host->Tap("Info/Card/Quit"));
   host->Frame();
   EXPECT_EQ(Open(*host, "Info"), 0);
   EXPECT_EQ(host->DrawnTexts(), beneath);
-  EXPECT_TRUE(Touchable("Retry/Card/Retry"));
+  EXPECT_TRUE(Touchable("Retry/Block/Card/ButtonRetry"));
 }
 
 TEST(RulesScreensDragTest, TheScrollingScreensScaleTheDragThresholdWithTheCanvas) {

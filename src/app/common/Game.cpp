@@ -10,6 +10,7 @@
 #include "menus/TrophyPage.h"
 #include "menus/Tuto.h"
 #include "menus/TutoSTep.h"
+#include "rewards/ContinuewVids.h"
 #include "rewards/Retry.h"
 #include "twoplayer/MultiPlayer.h"
 #include "game/BonusStrip.h"
@@ -70,7 +71,11 @@ void RegisterTemplates(Templates& templates, const Settings& settings) {
   templates.Register("Info", BuildInfo);
   templates.Register("Tuto", BuildTuto);
   templates.Register("MultiPlayer", BuildMultiPlayer);
-  templates.Register("Retry", BuildRetry);
+  templates.Register("Retry", [settings](Node& root) {
+    BuildRetry(root);
+    root.GetComponent<Retry>()->FeedbackMail = settings.FeedbackMail;
+  });
+  templates.Register("ContinuewVids", BuildContinuewVids);
   templates.Register("TutoSTep", BuildTutoSTep);
   templates.Register("Sample", BuildSampleScreen);
 }

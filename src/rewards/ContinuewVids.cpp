@@ -1,0 +1,57 @@
+// The continue offer: a video for fresh lives, or the end-of-level screen.
+#include "ContinuewVids.h"
+
+#include "game/GamePlay.h"
+#include "menus/HowToPlay.h"
+#include "platform/Node.h"
+#include "services/AdManager.h"
+#include "services/AnalyticsEvents.h"
+#include "state/LoadnSAv.h"
+#include "texts/Trad.h"
+
+namespace plk {
+
+void ContinuewVids::Start() {
+  Data = GameData::instance;
+  adManager = AdManager::Instance;
+  Traduction = Trad::instance;
+  const std::vector<std::string> t = Traduction->TradContinueVids();
+  GlobalTxt->text = t[0];
+  continueTxt->text = t[1];
+  quitxt->text = t[2];
+}
+
+void ContinuewVids::Continue() {
+  if (adManager && adManager->IsAvailable()) {
+    adManager->ContinuePlay = true;
+    adManager->PlayVideoReward();
+    return;
+  }
+  WarnCon();
+  Destroy(&GetNode());
+}
+
+void ContinuewVids::WarnCon() {
+  Node* notice = Instantiate(Info.name, &GetNode());
+  if (!notice) return;
+  auto* info = notice->GetComponent<plk::Info>();
+  info->TxtTopic = Info::VIDEO_NOT_READY;
+  // The offer is gone and the stopped game has no button of its own: the notice leads on to the
+  // end-of-level screen, as "Quit" would.
+  info->AfterClose = Retry;
+}
+
+void ContinuewVids::Quit() {
+  Instantiate(Retry.name, &GetNode());
+  Destroy(&GetNode());
+}
+
+void ContinuewVids::ContinuePlay() {
+  SendContinueAnalytics(*Data);
+  if (Node* game = FindWithTag("GamePlay")) game->GetComponent<GamePlay>()->ContinuePlaying(0);
+  Destroy(&GetNode());
+}
+
+void ContinuewVids::SaveState() { LoadnSAv::instance->SaveGame(); }
+
+}  // namespace plk

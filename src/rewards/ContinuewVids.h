@@ -1,0 +1,35 @@
+// The offer to continue a lost Classic game after watching a video, or to give up.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/Elements.h"
+#include "platform/Scene.h"
+#include "services/ContinuesAfterVideo.h"
+#include "state/GameData.h"
+
+namespace plk {
+
+class AdManager;
+class Trad;
+
+class ContinuewVids : public Behaviour, public ContinuesAfterVideo {
+ public:
+  Template Retry, Info;
+  GameData* Data = nullptr;
+  AdManager* adManager = nullptr;
+  Trad* Traduction = nullptr;
+  Text* GlobalTxt = nullptr;
+  Text* continueTxt = nullptr;
+  Text* quitxt = nullptr;
+
+  void Start() override;
+  void Continue();
+  void Quit();
+  void ContinuePlay() override;
+  void WarnCon();
+  void SaveState();
+};
+
+void BuildContinuewVids(Node& root);
+
+}  // namespace plk

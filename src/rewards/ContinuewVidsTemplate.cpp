@@ -1,0 +1,38 @@
+// Continue offer template: a card over the stopped game with the question and the two answers.
+#include "ContinuewVids.h"
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "ui/Look.h"
+#include "ui/Widgets.h"
+
+namespace plk {
+
+void BuildContinuewVids(Node& root) {
+  root.rect.Stretch();
+  root.tag = "ContinuewVids";
+  auto& offer = root.AddComponent<ContinuewVids>();
+  offer.Retry = {"Retry"};
+  offer.Info = {"Info"};
+  widgets::Veil(root, 0.45f);
+
+  Node& card = widgets::Card(root, "Card", look::CARD_RADIUS);
+  card.rect.Place({0.5f, 0.5f}, {0, 0}, {960, 1100});
+  Node& picture = card.AddChild("Video");
+  picture.rect.Place({0.5f, 1}, {0, -150}, {180, 180});
+  Image& image = picture.AddImage();
+  image.sprite = root.GetScene().GetEngine().GetSprites().Get("booster_video");
+  image.preserve_aspect = true;
+  image.raycast_target = false;
+  Node& message = card.AddChild("GlobalTxt");
+  message.rect.Place({0.5f, 1}, {0, -450}, {840, 360});
+  offer.GlobalTxt = &widgets::Label(message, "", 52, look::INK);
+
+  Node& yes = widgets::IconPill(card, "Continue", "booster_video", look::TWO_PLAYER, {800, 170}, [&offer] { offer.Continue(); });
+  yes.rect.Place({0.5f, 0}, {0, 330}, {800, 170});
+  offer.continueTxt = yes.Find("Text")->text();
+  Node& no = widgets::PillButton(card, "Quit", "", look::NEUTRAL, [&offer] { offer.Quit(); });
+  no.rect.Place({0.5f, 0}, {0, 130}, {800, 150});
+  offer.quitxt = no.Find("Text")->text();
+}
+
+}  // namespace plk
