@@ -7,6 +7,7 @@
 #include "app/common/Game.h"
 #include "menus/HowToPlay.h"
 #include "menus/Tuto.h"
+#include "rewards/Retry.h"
 #include "platform/headless/Headless.h"
 #include "platform/sdl/TtfFontMetrics.h"
 #include "state/GameData.h"
@@ -41,6 +42,11 @@ TEST(ScreensFitTest, NoTextOverflowsInAnyLanguageOrSize) {
       {"Info notice", "Info", [](Node& n) { n.GetComponent<Info>()->TxtTopic = Info::VIDEO_NOT_READY; }},
       {"Tuto rules", "Tuto", [](Node& n) { n.GetComponent<Tuto>()->Tutostep = Tuto::RULES; }},
       {"Tuto boosters", "Tuto", [](Node& n) { n.GetComponent<Tuto>()->Tutostep = Tuto::BOOSTERS; }},
+      {"ContinuewVids", "ContinuewVids"},
+      {"Retry pre-game", "Retry", [](Node& n) { n.GetComponent<Retry>()->FromStart = true; }},
+      {"Retry after a game", "Retry"},
+      {"Retry rating", "Retry", [](Node&) { GameData::instance->Level[0] = 8; }},
+      {"Retry score", "Retry", [](Node&) { GameData::instance->SubMode = GameData::SUPREME; }},
   };
   for (const char* language : {"en", "fr", "de", "es", "it", "pt", "nl"}) {
     for (auto [w, h] : sizes) {
@@ -53,11 +59,15 @@ TEST(ScreensFitTest, NoTextOverflowsInAnyLanguageOrSize) {
       Settings settings;
       RegisterTemplates(host.GetEngine().GetTemplates(), settings);
       PrepareWithoutScreens(host.GetEngine(), settings);
-      GameData::instance->Tuto[1] = true;
+      GameData::instance->Tuto = {true, true};
       GameData::instance->Level = {17, 3};
+      GameData::instance->ReserveLife = 12;
+      GameData::instance->ItemPause = 99;
       GameData::instance->Record[0] = {120, 99, 450, 1000};
       for (const Shown& s : shown) {
         GameData::instance->BonusToGive = 3;
+        GameData::instance->SubMode = GameData::CLASSIC;
+        GameData::instance->Level[0] = 17;
         Node* node = host.GetScene().Instantiate(s.screen);
         ASSERT_NE(node, nullptr) << s.screen;
         if (s.before_start) s.before_start(*node);
