@@ -17,10 +17,7 @@ Node& BoosterButton(Node& bar, const std::string& name, float x, const SpriteRef
   disc.sprite = ui::Circle();
   Node& icon = button.AddChild("Icon");
   icon.rect.Stretch(30, 30, 30, 30);
-  face = &icon.AddImage();
-  face->sprite = picture;
-  face->preserve_aspect = true;
-  face->raycast_target = false;
+  face = &widgets::Picture(icon, picture);
   Node& badge = button.AddChild("Badge");
   badge.rect.Place({0.5f, 0}, {0, 0}, {260, 64});
   Image& badge_face = badge.AddImage();

@@ -27,10 +27,7 @@ Node& Pill(Node& parent, const std::string& name, Vec2 anchor, Vec2 at, Vec2 siz
 
 Node& Picture(Node& parent, const std::string& name, const SpriteRef& sprite) {
   Node& node = parent.AddChild(name);
-  Image& image = node.AddImage();
-  image.sprite = sprite;
-  image.preserve_aspect = true;
-  image.raycast_target = false;
+  widgets::Picture(node, sprite);
   return node;
 }
 
@@ -65,10 +62,7 @@ void BuildGamePlay(Node& root) {
   game.lifeNumber = &lives;
   Node& heart = root.AddChild("hand");
   heart.rect.Place({1, 1}, {-260, -120}, {80, 80});
-  Image& heart_image = heart.AddImage();
-  heart_image.sprite = sprites.Get("heart");
-  heart_image.preserve_aspect = true;
-  heart_image.raycast_target = false;
+  widgets::Picture(heart, sprites.Get("heart"));
   game.hand = &heart;
 
   // The clock: a bar whose right edge travels 220 units (in the track's own units) from +20 to −200.

@@ -61,10 +61,7 @@ void BuildInfo(Node& root) {
   card.rect.Place({0.5f, 0.5f}, {0, 0}, {920, 1160});
   Node& badge = card.AddChild("Icon");
   badge.rect.Place({0.5f, 1}, {0, -130}, {140, 140});
-  Image& picture = badge.AddImage();
-  picture.sprite = root.GetScene().GetEngine().GetSprites().Get("icon_credits");
-  picture.preserve_aspect = true;
-  picture.raycast_target = false;
+  widgets::Picture(badge, root.GetScene().GetEngine().GetSprites().Get("icon_credits"));
 
   Node& message = card.AddChild("MainTxt");
   message.rect.Place({0.5f, 1}, {0, -560}, {800, 620});

@@ -35,14 +35,6 @@ Image& Rounded(Node& node, float radius, Color color) {
   return image;
 }
 
-Image& Picture(Node& node, SpriteRef sprite) {
-  Image& image = node.AddImage();
-  image.sprite = std::move(sprite);
-  image.preserve_aspect = true;
-  image.raycast_target = false;
-  return image;
-}
-
 // A music, sound or vibration row: its picture, its caption and the switch; touching anywhere on the
 // row turns the switch.
 void SwitchRow(Node& card, Options& options, const std::string& name, int what, float top, const std::string& icon,
@@ -54,7 +46,7 @@ void SwitchRow(Node& card, Options& options, const std::string& name, int what, 
 
   Node& picture = row.AddChild("Icon");
   picture.rect.Place({0, 0.5f}, {90, 0}, {104, 104});
-  Picture(picture, sprites.Get(icon));
+  widgets::Picture(picture, sprites.Get(icon));
   Node& label = row.AddChild("Text");
   label.rect.Place({0, 0.5f}, {175 + 230, 0}, {460, 120});
   caption = &widgets::Label(label, "", 56, look::INK, true);
@@ -63,7 +55,7 @@ void SwitchRow(Node& card, Options& options, const std::string& name, int what, 
   // drawn switch is a comfortable size.
   Node& toggle = row.AddChild("Switch");
   toggle.rect.Place({1, 0.5f}, {-130, 0}, {230, 230});
-  options.OptionIMG[static_cast<size_t>(what)] = &Picture(toggle, options.Off);
+  options.OptionIMG[static_cast<size_t>(what)] = &widgets::Picture(toggle, options.Off);
 }
 
 // A round + or − button in the player's colour; the signs are drawn bars, so they never depend on
@@ -124,7 +116,7 @@ void TwoPlayerHeading(Node& card, float top) {
   Node& heading = Below(card, "TwoPlayers", top, {ROW_WIDTH, 110});
   Node& picture = heading.AddChild("Icon");
   picture.rect.Place({0.5f, 0.5f}, {0, 0}, {110, 110});
-  Picture(picture, card.GetScene().GetEngine().GetSprites().Get("mode_multi"));
+  widgets::Picture(picture, card.GetScene().GetEngine().GetSprites().Get("mode_multi"));
   for (const float side : {-1.0f, 1.0f}) {
     Node& rule = heading.AddChild(side < 0 ? "RuleLeft" : "RuleRight");
     rule.rect.Place({0.5f, 0.5f}, {side * 260, 0}, {340, 6});

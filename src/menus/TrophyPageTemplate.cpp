@@ -31,16 +31,10 @@ void TrophyRow(Node& card, const std::string& name, float top, Color color, cons
 
   Node& cup = row.AddChild("Trophy");
   cup.rect.Place({0, 0.5f}, {84, 0}, {120, 120});
-  picture = &cup.AddImage();
-  picture->sprite = trophy;
-  picture->preserve_aspect = true;
-  picture->raycast_target = false;
+  picture = &widgets::Picture(cup, trophy);
   Node& mark = cup.AddChild("Tic");
   mark.rect.Place({1, 0}, {-14, 8}, {68, 68});
-  Image& tick = mark.AddImage();
-  tick.sprite = sprites.Get("mark_ok");
-  tick.preserve_aspect = true;
-  tick.raycast_target = false;
+  widgets::Picture(mark, sprites.Get("mark_ok"));
   mark.SetActive(false);
   tic = &mark;
 

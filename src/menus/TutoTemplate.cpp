@@ -48,10 +48,7 @@ Text& Row(Node& page, const std::string& name, const std::string& icon, float to
   const float icon_area = icon_side + 40;
   Node& picture = row.AddChild("Picture");
   picture.rect.Place({0, 0.5f}, {icon_area / 2, 0}, {icon_side, icon_side});
-  Image& image = picture.AddImage();
-  image.sprite = page.GetScene().GetEngine().GetSprites().Get(icon);
-  image.preserve_aspect = true;
-  image.raycast_target = false;
+  widgets::Picture(picture, page.GetScene().GetEngine().GetSprites().Get(icon));
 
   Node& label = row.AddChild("Text");
   label.rect.Stretch(icon_area, 18, 30, 18);

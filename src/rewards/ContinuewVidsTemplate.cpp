@@ -19,10 +19,7 @@ void BuildContinuewVids(Node& root) {
   card.rect.Place({0.5f, 0.5f}, {0, 0}, {960, 1100});
   Node& picture = card.AddChild("Video");
   picture.rect.Place({0.5f, 1}, {0, -150}, {180, 180});
-  Image& image = picture.AddImage();
-  image.sprite = root.GetScene().GetEngine().GetSprites().Get("booster_video");
-  image.preserve_aspect = true;
-  image.raycast_target = false;
+  widgets::Picture(picture, root.GetScene().GetEngine().GetSprites().Get("booster_video"));
   Node& message = card.AddChild("GlobalTxt");
   message.rect.Place({0.5f, 1}, {0, -450}, {840, 360});
   offer.GlobalTxt = &widgets::Label(message, "", 52, look::INK);

@@ -34,14 +34,6 @@ Text& TopLabel(Node& parent, const std::string& name, float y, Vec2 size, float 
   return widgets::Label(node, "", font, color, bold);
 }
 
-Image& Picture(Node& node, SpriteRef sprite) {
-  Image& image = node.AddImage();
-  image.sprite = std::move(sprite);
-  image.preserve_aspect = true;
-  image.raycast_target = false;
-  return image;
-}
-
 // One booster row: its picture, what the coming game gets, what is left in the reserve, and "+".
 struct Row {
   Image* picture = nullptr;
@@ -64,7 +56,7 @@ Row BoosterRow(Node& line, const std::string& name, float y, const std::string& 
   face.raycast_target = false;
   Node& picture = band.AddChild("Picture");
   picture.rect.Place({0.5f, 0.5f}, {-375, 0}, {112, 112});
-  row.picture = &Picture(picture, sprites.Get(icon));
+  row.picture = &widgets::Picture(picture, sprites.Get(icon));
   row.counter = &band.AddChild("Loaded");
   row.counter->rect.Place({0.5f, 0.5f}, {-150, 0}, {220, 110});
   Node& reserve = band.AddChild("Reserve");
@@ -78,7 +70,7 @@ Row BoosterRow(Node& line, const std::string& name, float y, const std::string& 
   Node& hand = band.AddChild("Hand");
   hand.rect.Place({0.5f, 0.5f}, {PLUS_X + 70, -70}, {150, 150});
   hand.rotation = 25;
-  Picture(hand, sprites.Get("hand"));
+  widgets::Picture(hand, sprites.Get("hand"));
   hand.SetActive(false);
   row.hand = &hand;
   return row;
@@ -121,7 +113,7 @@ Node& NextGameHint(Node& card, float play_y) {
   Node& hand = hint.AddChild("Hand");
   hand.rect.Place({0.5f, 1}, {380, -(play_y + 70)}, {150, 150});
   hand.rotation = 25;
-  Picture(hand, sprites.Get("hand"));
+  widgets::Picture(hand, sprites.Get("hand"));
   hint.SetActive(false);
   return hint;
 }
@@ -164,7 +156,7 @@ void BuildRetry(Node& root) {
   retry.Line0 = &line0;
   retry.Line2 = &line2;
   retry.PlayLife = &Counter(life);
-  retry.PlayTime = &Picture(*time.counter, retry.Nok);
+  retry.PlayTime = &widgets::Picture(*time.counter, retry.Nok);
   retry.PlayPause = &Counter(pause);
   retry.PlayNext = &Counter(next);
   retry.ItemLife = life.reserve;

@@ -71,6 +71,14 @@ Node& Spinner(Node& parent, const std::string& name, Color color) {
   return ring;
 }
 
+Image& Picture(Node& node, SpriteRef sprite) {
+  Image& image = node.AddImage();
+  image.sprite = std::move(sprite);
+  image.preserve_aspect = true;
+  image.raycast_target = false;
+  return image;
+}
+
 Text& Label(Node& node, const std::string& text, float size, Color color, bool bold) {
   Text& t = node.AddText();
   t.text = text;
@@ -106,10 +114,7 @@ Node& IconPill(Node& parent, const std::string& name, const std::string& icon, C
   Node& node = PillButton(parent, name, "", color, std::move(on_click));
   node.rect.size_delta = size;
   Node& picture = node.AddChild("Icon");
-  Image& image = picture.AddImage();
-  image.sprite = parent.GetScene().GetEngine().GetSprites().Get(icon);
-  image.preserve_aspect = true;
-  image.raycast_target = false;
+  Picture(picture, parent.GetScene().GetEngine().GetSprites().Get(icon));
   Node& label = *node.Find("Text");
   if (!with_caption) {
     picture.rect.Place({0.5f, 0.5f}, {0, 0}, Vec2{size.y, size.y} * 0.62f);
@@ -131,10 +136,7 @@ Node& IconButton(Node& parent, const std::string& name, const std::string& icon,
   tile.rect.Place({0.5f, 1}, {0, -72}, {144, 144});
   Node& picture = tile.AddChild("Icon");
   picture.rect.Stretch(26, 26, 26, 26);
-  Image& image = picture.AddImage();
-  image.sprite = parent.GetScene().GetEngine().GetSprites().Get(icon);
-  image.preserve_aspect = true;
-  image.raycast_target = false;
+  Picture(picture, parent.GetScene().GetEngine().GetSprites().Get(icon));
   Node& label = node.AddChild("Text");
   label.rect.Stretch(6, 0, 6, 160);  // a little air between neighbouring captions
   Text& text = Label(label, caption, look::TEXT_SMALL, look::INK);

@@ -6,6 +6,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Node.h"
+#include "platform/Sprite.h"
 
 namespace plk::widgets {
 
@@ -23,6 +24,9 @@ class Spin : public Behaviour {
 };
 // A ring of dots that turns: "something is happening".
 Node& Spinner(Node& parent, const std::string& name, Color color);
+
+// A picture filling its node without distortion, letting touches through to what lies beneath.
+Image& Picture(Node& node, SpriteRef sprite);
 
 // A text label filling its node; shrinks to fit by default.
 Text& Label(Node& node, const std::string& text, float size, Color color, bool bold = false);
