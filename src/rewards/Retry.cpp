@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "RateMe.h"
 #include "game/BonusStrip.h"
 #include "game/GamePlay.h"
 #include "menus/HowToPlay.h"
@@ -211,7 +212,9 @@ void Retry::ContinuePlay() {
 
 void Retry::BtnGoShop() { Instantiate(ShopMenu.name, &GetNode()); }
 
-void Retry::BtnRateMe() { Instantiate(RateMe.name, &GetNode()); }
+void Retry::BtnRateMe() {
+  if (Node* prompt = Instantiate(RateMe.name, &GetNode())) prompt->GetComponent<plk::RateMe>()->GiveBonus = GiveRateBonus;
+}
 
 void Retry::BtnHowto() { Instantiate(howto.name, &GetNode()); }
 

@@ -11,7 +11,9 @@
 #include "menus/Tuto.h"
 #include "menus/TutoSTep.h"
 #include "rewards/ContinuewVids.h"
+#include "rewards/RateMe.h"
 #include "rewards/Retry.h"
+#include "rewards/Shop.h"
 #include "twoplayer/MultiPlayer.h"
 #include "game/BonusStrip.h"
 #include "game/Bubble.h"
@@ -76,6 +78,8 @@ void RegisterTemplates(Templates& templates, const Settings& settings) {
     root.GetComponent<Retry>()->FeedbackMail = settings.FeedbackMail;
   });
   templates.Register("ContinuewVids", BuildContinuewVids);
+  templates.Register("Shop", BuildShop);
+  templates.Register("RateMe", BuildRateMe);
   templates.Register("TutoSTep", BuildTutoSTep);
   templates.Register("Sample", BuildSampleScreen);
 }
