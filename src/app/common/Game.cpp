@@ -14,6 +14,7 @@
 #include "rewards/RateMe.h"
 #include "rewards/Retry.h"
 #include "rewards/Shop.h"
+#include "twoplayer/MultiLoose.h"
 #include "twoplayer/MultiPlayer.h"
 #include "game/BonusStrip.h"
 #include "game/Bubble.h"
@@ -73,6 +74,7 @@ void RegisterTemplates(Templates& templates, const Settings& settings) {
   templates.Register("Info", BuildInfo);
   templates.Register("Tuto", BuildTuto);
   templates.Register("MultiPlayer", BuildMultiPlayer);
+  templates.Register("MultiLoose", BuildMultiLoose);
   templates.Register("Retry", [settings](Node& root) {
     BuildRetry(root);
     root.GetComponent<Retry>()->FeedbackMail = settings.FeedbackMail;

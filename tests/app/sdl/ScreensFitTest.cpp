@@ -8,6 +8,7 @@
 #include "menus/HowToPlay.h"
 #include "menus/Tuto.h"
 #include "rewards/Retry.h"
+#include "twoplayer/MultiLoose.h"
 #include "platform/headless/Headless.h"
 #include "platform/sdl/TtfFontMetrics.h"
 #include "state/GameData.h"
@@ -46,6 +47,9 @@ TEST(ScreensFitTest, NoTextOverflowsInAnyLanguageOrSize) {
       {"Shop", "Shop"},
       {"RateMe", "RateMe"},
       {"RateMe warning", "RateMe", {}, {"RateMe/Card/RateUs"}},
+      {"MultiPlayer", "MultiPlayer"},
+      {"MultiLoose result", "MultiLoose", [](Node& n) { n.GetComponent<MultiLoose>()->P2win = true; }},
+      {"MultiLoose pause", "MultiLoose", [](Node& n) { n.GetComponent<MultiLoose>()->Pause = true; }},
       {"Retry pre-game", "Retry", [](Node& n) { n.GetComponent<Retry>()->FromStart = true; }},
       {"Retry after a game", "Retry"},
       {"Retry rating", "Retry", [](Node&) { GameData::instance->Level[0] = 8; }},

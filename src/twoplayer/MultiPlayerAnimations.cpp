@@ -1,0 +1,106 @@
+// The two-player screen's animations: both rows turning together, the marks, the result banner.
+#include "MultiPlayer.h"
+#include "platform/Node.h"
+#include "texts/Trad.h"
+
+namespace plk {
+namespace {
+constexpr float TURN_STEP = 0.12f;    // vertical scale change per step of a turn
+constexpr double STEP_WAIT = 0.02;    // [s] real time between steps
+constexpr double PICTURE_WAIT = 0.1;  // [s] real time between two places
+constexpr float TIC_GROW = 0.05f;     // scale change per step while a mark grows
+constexpr float TIC_SHRINK = -0.1f;   // ... and while it shrinks
+constexpr float BANNER_STEP = 0.12f;  // horizontal scale change of the banner per frame
+// Sums of 0.12 or 0.05 land a hair short of 1 in floating point.
+constexpr float SCALE_EPSILON = 1e-4f;
+}  // namespace
+
+Sequence MultiPlayer::TurnRepLetterHorizontally(bool reset) {
+  for (size_t w = 0; w < 3; ++w) {
+    float d = -TURN_STEP;
+    bool complete = false;
+    while (!complete) {
+      for (auto [picture, image] : {std::pair{FourPicsP1[w], TreeImagesP1[w]}, std::pair{FourPicsP2[w], TreeImagesP2[w]}}) {
+        picture->scale = {1, picture->scale.y + d};
+        if (picture->scale.y <= 0 && d < 0) {  // edge-on: the new face, once per row
+          if (reset)
+            image->sprite = BaseSprite;
+          else if (picture == FourPicsP1[w])
+            ChangeImage(static_cast<int>(w));  // both rows at once
+        }
+        if (picture->scale.y >= 1 - SCALE_EPSILON) complete = true;
+      }
+      if (FourPicsP2[w]->scale.y <= 0 && d < 0) d = TURN_STEP;
+      co_await WaitRealtime(STEP_WAIT);
+    }
+    FourPicsP1[w]->scale = FourPicsP2[w]->scale = {1, 1};
+    co_await WaitRealtime(PICTURE_WAIT);
+  }
+  if (reset) {
+    StartSequence(Disapear());
+    co_return;
+  }
+  ButtonGesture(true);
+  Loosed = false;
+}
+
+Sequence MultiPlayer::TurnTic(bool Result, int what, int Player) {
+  if (Player != 1 && Player != 2) co_return;
+  const auto w = static_cast<size_t>(what);
+  Node& mark = *(Player == 1 ? TicP1 : TicP2)[w];
+  mark.image()->sprite = Result ? Ok : Nok;
+  float d = TIC_GROW;
+  while (true) {
+    const float y = mark.scale.y;
+    if (Player == 2) {
+      mark.scale = {-1, y + d};
+      if (mark.scale.y >= 1 - SCALE_EPSILON) d = TIC_SHRINK;
+      if (mark.scale.y <= 0) break;
+    } else {
+      // Both scales negative: player 1's mark is turned through half a turn, towards player 1.
+      mark.scale = {-1, y - d};
+      if (mark.scale.y <= -1 + SCALE_EPSILON) d = TIC_SHRINK;
+      if (mark.scale.y >= 0) break;
+    }
+    co_await WaitRealtime(STEP_WAIT);
+  }
+  co_await WaitRealtime(STEP_WAIT);
+  TicP1[w]->scale = TicP2[w]->scale = {0, 0};
+  UpdateGuiInfo();
+  if (!Result) co_return;
+  const bool p1_done = LevelDoneInaRowP1 == Data->MultiLevelToWin[0];
+  const bool p2_done = LevelDoneInaRowP2 == Data->MultiLevelToWin[1];
+  if (p1_done || p2_done) {
+    if (p1_done)
+      PlayerWInLoose(true, false);
+    else
+      PlayerWInLoose(false, true);
+    LoosingSequence();
+    co_return;
+  }
+  ResetGame();
+  ChooseImages();
+}
+
+Sequence MultiPlayer::Grow() {
+  Loose->SetActive(true);
+  while (Loose->scale.x < 1) {
+    Loose->scale = {Loose->scale.x + BANNER_STEP, 1};
+    co_await WaitEndOfFrame();
+  }
+  Loose->scale = {1, 1};
+  const std::vector<std::string> t = Trad::instance->TradMultiLoose();
+  PLayer1WInLoose->text = Player1Win ? t[2] : t[3];
+  PLayer2WinLoose->text = Player2Win ? t[2] : t[3];
+}
+
+Sequence MultiPlayer::Disapear() {
+  while (Loose->scale.x > 0) {
+    Loose->scale = {Loose->scale.x - BANNER_STEP, 1};
+    co_await WaitEndOfFrame();
+  }
+  Loose->SetActive(false);
+  LaunchRetryMenu();
+}
+
+}  // namespace plk
