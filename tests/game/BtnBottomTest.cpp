@@ -19,7 +19,7 @@ struct BtnBottomTest : ::testing::Test {
   GameData* data = nullptr;
   GamePlay* game = nullptr;
 
-  void Open(int sub_mode, int pauses, int nexts, bool tutorial_done = true) {
+  void Open(int sub_mode, int pauses, int nexts, bool tutorial_done = true, bool wait_for_level = true) {
     RegisterTemplates(host.GetEngine().GetTemplates(), settings);
     PrepareWithoutScreens(host.GetEngine(), settings);
     data = GameData::instance;
@@ -31,7 +31,7 @@ struct BtnBottomTest : ::testing::Test {
     Random::Seed(5);
     game = host.GetScene().Instantiate("GamePlay")->GetComponent<GamePlay>();
     host.Frame();
-    WaitForLevel();
+    if (wait_for_level) WaitForLevel();
   }
   void WaitForLevel() {
     for (int i = 0; i < 600 && !game->PicturesTouchable(); ++i) host.Frame();
@@ -77,6 +77,24 @@ TEST_F(BtnBottomTest, NextSkipsTheLevelWithoutCountingItAndStartsAFullClock) {
   WaitForLevel();
   EXPECT_NE(game->TmpImageName, before);
   EXPECT_NEAR(BarEdge(), 20, 1.0) << "a full new clock";
+}
+
+TEST_F(BtnBottomTest, APauseWhileTheFirstLevelTurnsInIsRefusedAndTheLevelStillOpens) {
+  // Resuming makes the pictures touchable. A pause and a resume while the first level was still
+  // turning in made them touchable too early; a skip then turned a second level over the first
+  // and neither turn ever ended: a game with nothing left to touch and no way out.
+  Open(GameData::CLASSIC, 1, 1, true, false);
+  ASSERT_FALSE(game->PicturesTouchable());
+  ASSERT_TRUE(host.Tap("GamePlay/Bottom/BtnPause"));
+  EXPECT_EQ(host.GetClock().TimeScale(), 1);
+  EXPECT_EQ(data->ItemPause, 1) << "the booster is kept";
+  host.Tap("GamePlay/Bottom/BtnPause");
+  host.Tap("GamePlay/Bottom/BtnNext");
+  EXPECT_EQ(data->ItemNext, 1) << "no skip while the pictures turn";
+  WaitForLevel();
+  ASSERT_TRUE(game->PicturesTouchable());
+  ASSERT_TRUE(host.Tap("GamePlay/Bottom/BtnPause"));
+  EXPECT_EQ(host.GetClock().TimeScale(), 0) << "once the pictures can be touched, a pause works";
 }
 
 TEST_F(BtnBottomTest, OnlyAClassicGameAfterTheTutorialShowsTheBoosters) {
