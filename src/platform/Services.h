@@ -61,6 +61,13 @@ class ImageDecoder {
   // JPEG or PNG bytes to pixels; empty when the data is not a picture it can read.
   virtual std::optional<Bitmap> DecodeJpeg(const Bytes& data) = 0;
   virtual std::optional<Bitmap> DecodePng(const Bytes& data) = 0;
+  // Optional, for a backend that loads the application's own pictures itself when they are first
+  // drawn (a browser fetches and decodes them then, never blocking a frame): the picture at `path`
+  // with its size but no pixels, drawn from the backend's own copy. Empty: read the file, decode it.
+  virtual std::optional<Bitmap> PackagedPicture(const std::string& path) {
+    (void)path;
+    return std::nullopt;
+  }
 };
 
 class Analytics {

@@ -11,7 +11,8 @@
 namespace plk {
 
 // Straight-alpha RGBA8 pixels, first row at the top. `id` is unique per bitmap so a backend can
-// cache the texture it made from it.
+// cache the texture it made from it. `rgba` is empty for a picture whose pixels only the backend
+// holds (ImageDecoder::PackagedPicture): such a bitmap has its size and nothing to read.
 struct Bitmap {
   int width = 0;
   int height = 0;

@@ -10,10 +10,14 @@ SpriteRef SpriteLibrary::Get(const std::string& name) {
   auto it = loaded_.find(name);
   if (it != loaded_.end()) return it->second;
   SpriteRef sprite;
-  if (auto bytes = services_.files->ReadAll(PathOf(*services_.files, name)))
+  const std::string path = PathOf(*services_.files, name);
+  if (auto picture = services_.image_decoder->PackagedPicture(path))
+    sprite = MakeSprite("ui/" + name, std::move(*picture));
+  else if (auto bytes = services_.files->ReadAll(path)) {
     if (auto bitmap = services_.image_decoder->DecodePng(*bytes)) sprite = MakeSprite("ui/" + name, std::move(*bitmap));
+  }
   if (!sprite) {
-    log::Warn("interface picture missing: " + PathOf(*services_.files, name));
+    log::Warn("interface picture missing: " + path);
     sprite = ui::NeutralCard();
   }
   return loaded_[name] = sprite;

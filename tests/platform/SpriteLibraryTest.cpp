@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/Log.h"
+#include "platform/SpriteLibrary.h"
 #include "platform/UiSprites.h"
 #include "platform/headless/Headless.h"
 
@@ -44,6 +45,42 @@ TEST(SpriteLibraryTest, PicturesLoadOnceAndAMissingOneIsANeutralCardLoggedOnce) 
   EXPECT_EQ(warnings, 1);
   EXPECT_FALSE(sprites.Has("no_such_picture"));
   EXPECT_TRUE(sprites.Has("mark_wrong"));
+}
+
+// A backend that fetches pictures itself: the library takes the picture it offers, size and all, and
+// reads no file for it; what it does not offer is read and decoded as everywhere else.
+class FetchingDecoder : public ImageCodecs {
+ public:
+  std::vector<std::string> asked;
+  std::optional<Bitmap> PackagedPicture(const std::string& path) override {
+    asked.push_back(path);
+    if (path.find("/ui/clock.png") == std::string::npos) return std::nullopt;
+    Bitmap picture;
+    picture.width = 300;
+    picture.height = 200;
+    return picture;
+  }
+};
+
+TEST(SpriteLibraryTest, APictureTheBackendLoadsItselfKeepsItsSizeAndNeedsNoFile) {
+  headless::Headless host(Options::WithGameAssets());
+  FetchingDecoder decoder;
+  Services services = host.GetEngine().GetServices();
+  services.image_decoder = &decoder;
+  SpriteLibrary sprites(services);
+
+  SpriteRef clock = sprites.Get("clock");
+  ASSERT_NE(clock, ui::NeutralCard());
+  EXPECT_EQ(clock->name, "ui/clock");
+  EXPECT_EQ(clock->width(), 300);
+  EXPECT_EQ(clock->height(), 200);
+  EXPECT_TRUE(clock->bitmap->rgba.empty());
+  EXPECT_EQ(sprites.Get("clock"), clock);
+
+  SpriteRef hand = sprites.Get("hand");
+  EXPECT_EQ(hand->width(), 256) << "read from its file and decoded";
+  EXPECT_EQ(hand->bitmap->rgba.size(), 256u * 256u * 4u);
+  EXPECT_EQ(decoder.asked.size(), 2u) << "each picture asked for once";
 }
 
 }  // namespace
