@@ -1,0 +1,20 @@
+# Writes the list of the web package's files (cmake -DASSETS=dir -DOUT=file -P PackageManifest.cmake):
+# "ui/<name>.png <width> <height>" for the interface pictures, "StreamingAssets/<name>.jpg" for the rest.
+file(GLOB pictures RELATIVE "${ASSETS}" "${ASSETS}/ui/*.png")
+file(GLOB photos RELATIVE "${ASSETS}" "${ASSETS}/StreamingAssets/*.jpg")
+list(SORT pictures)
+list(SORT photos)
+set(lines "")
+foreach(picture IN LISTS pictures)
+  # A PNG's size: the first chunk (IHDR) holds width and height as big-endian words at byte 16.
+  file(READ "${ASSETS}/${picture}" header OFFSET 16 LIMIT 8 HEX)
+  string(SUBSTRING "${header}" 0 8 width_hex)
+  string(SUBSTRING "${header}" 8 8 height_hex)
+  math(EXPR width "0x${width_hex}")
+  math(EXPR height "0x${height_hex}")
+  string(APPEND lines "${picture} ${width} ${height}\n")
+endforeach()
+foreach(photo IN LISTS photos)
+  string(APPEND lines "${photo}\n")
+endforeach()
+file(WRITE "${OUT}" "${lines}")

@@ -1,0 +1,56 @@
+# The browser build (emcmake cmake -S . -B out/web -DPLINKETO_WEB=ON): the engine and game code as
+# WebAssembly with the web backend, the page, and the assets beside it. No tests, tools or desktop here.
+if(NOT EMSCRIPTEN)
+  message(FATAL_ERROR "PLINKETO_WEB needs emscripten's toolchain: emcmake cmake -S . -B out/web -DPLINKETO_WEB=ON")
+endif()
+
+set(WEB_DIR "${CMAKE_CURRENT_LIST_DIR}")
+
+# Debian's emscripten 3.1.6 brings libc++ 13, whose coroutine types are still std::experimental ones:
+# compat/ gives them their standard names, and clang's note about that is no news.
+# The save reader refuses damaged files by throwing, so exceptions must be caught.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+include_directories(BEFORE SYSTEM "${WEB_DIR}/compat")
+
+add_library(plinketo_core STATIC ${PLATFORM_SOURCES} ${GAME_SOURCES})
+target_include_directories(plinketo_core PUBLIC src)
+
+# Two helpers of the desktop's that need no SDL: the analytics lines and the still-frame check.
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS "${WEB_DIR}/*.cpp")
+add_library(plinketo_web STATIC ${WEB_SOURCES} src/platform/sdl/JsonLinesAnalytics.cpp src/platform/sdl/ShownFrame.cpp)
+target_link_libraries(plinketo_web PUBLIC plinketo_core)
+
+# plinketo.js and plinketo.wasm; index.html loads them with createPlinketo().
+add_executable(plinketo src/app/WebMain.cpp)
+target_link_libraries(plinketo PRIVATE plinketo_web)
+set(WEB_JS "${WEB_DIR}/js/library_plinketo.js" "${WEB_DIR}/js/plinketo-web.js")
+target_link_options(plinketo PRIVATE
+  -fexceptions
+  -sENVIRONMENT=web
+  -sMODULARIZE=1
+  -sEXPORT_NAME=createPlinketo
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=33554432
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -lidbfs.js
+  "SHELL:--js-library ${WEB_DIR}/js/library_plinketo.js"
+  "SHELL:--pre-js ${WEB_DIR}/js/plinketo-web.js")
+set_property(TARGET plinketo APPEND PROPERTY LINK_DEPENDS ${WEB_JS})
+
+# The page and the assets beside it, with the list of what the package holds.
+configure_file("${WEB_DIR}/page/index.html" "${CMAKE_BINARY_DIR}/index.html" COPYONLY)
+file(GLOB_RECURSE WEB_ASSETS CONFIGURE_DEPENDS
+  "${PLINKETO_ASSETS_DIR}/fonts/*" "${PLINKETO_ASSETS_DIR}/ui/*.png" "${PLINKETO_ASSETS_DIR}/StreamingAssets/*.jpg")
+add_custom_command(
+  OUTPUT "${CMAKE_BINARY_DIR}/assets/manifest.txt"
+  COMMAND "${CMAKE_COMMAND}" -E rm -rf "${CMAKE_BINARY_DIR}/assets"
+  COMMAND "${CMAKE_COMMAND}" -E copy_directory "${PLINKETO_ASSETS_DIR}/fonts" "${CMAKE_BINARY_DIR}/assets/fonts"
+  COMMAND "${CMAKE_COMMAND}" -E copy_directory "${PLINKETO_ASSETS_DIR}/ui" "${CMAKE_BINARY_DIR}/assets/ui"
+  COMMAND "${CMAKE_COMMAND}" -E copy_directory "${PLINKETO_ASSETS_DIR}/StreamingAssets"
+          "${CMAKE_BINARY_DIR}/assets/StreamingAssets"
+  COMMAND "${CMAKE_COMMAND}" -DASSETS=${PLINKETO_ASSETS_DIR} -DOUT=${CMAKE_BINARY_DIR}/assets/manifest.txt
+          -P "${WEB_DIR}/PackageManifest.cmake"
+  DEPENDS ${WEB_ASSETS} "${WEB_DIR}/PackageManifest.cmake"
+  COMMENT "Copying the assets beside the page"
+  VERBATIM)
+add_custom_target(web_assets ALL DEPENDS "${CMAKE_BINARY_DIR}/assets/manifest.txt")
