@@ -21,7 +21,12 @@ void ContinuewVids::Start() {
   quitxt->text = t[2];
 }
 
+// The video comes a moment after it is asked for; until it has closed, its end decides what follows
+// and a second tap must not leave the offer it would continue from.
+bool ContinuewVids::VideoComing() const { return adManager && adManager->ContinuePlay; }
+
 void ContinuewVids::Continue() {
+  if (VideoComing()) return;
   if (adManager && adManager->IsAvailable()) {
     adManager->ContinuePlay = true;
     adManager->PlayVideoReward();
@@ -42,6 +47,7 @@ void ContinuewVids::WarnCon() {
 }
 
 void ContinuewVids::Quit() {
+  if (VideoComing()) return;
   Instantiate(Retry.name, &GetNode());
   Destroy(&GetNode());
 }

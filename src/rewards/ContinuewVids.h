@@ -28,6 +28,9 @@ class ContinuewVids : public Behaviour, public ContinuesAfterVideo {
   void ContinuePlay() override;
   void WarnCon();
   void SaveState();
+
+ private:
+  bool VideoComing() const;
 };
 
 void BuildContinuewVids(Node& root);

@@ -174,7 +174,12 @@ void Retry::BtnBegin() {
   Destroy(&GetNode());
 }
 
+// The video comes a moment after it is asked for; until it has closed, its end decides what follows
+// and a second tap must not leave the screen it would continue from.
+bool Retry::VideoComing() const { return adManager && adManager->ContinuePlay; }
+
 void Retry::BtnRetry() {
+  if (VideoComing()) return;
   SendAnalytics();
   if (IsSinglePlayerMode(Data->GameMode, Data->SubMode))
     ++Data->PlayNumber[static_cast<size_t>(Data->GameMode)][static_cast<size_t>(Data->SubMode)];
@@ -183,6 +188,7 @@ void Retry::BtnRetry() {
 }
 
 void Retry::BtnBackToMain() {
+  if (VideoComing()) return;
   if (!FromStart) {  // before a game the main menu is still there beneath
     if (Node* game = FindWithTag("GamePlay")) Destroy(game);
     Instantiate(MenuMain.name, &GetNode());
@@ -191,6 +197,7 @@ void Retry::BtnBackToMain() {
 }
 
 void Retry::BtnContinue() {
+  if (VideoComing()) return;
   if (adManager && adManager->IsAvailable()) {
     adManager->ContinuePlay = true;
     adManager->FromRetry = true;

@@ -109,6 +109,8 @@ class Retry : public Behaviour, public ContinuesAfterVideo {
 
  private:
   void SendAnalytics();  // the play milestones of a retry
+  // A continue's video has been asked for and has not closed yet.
+  bool VideoComing() const;
   Node* OpenStrip(int bonus_type, bool trophy, int trophy_type);
 };
 

@@ -115,6 +115,54 @@ TEST_F(ContinueTest, QuitLeadsToTheEndOfLevelScreenWhichStillOffersTheContinue) 
   EXPECT_EQ(data->LifeNumber, data->BeginLifeNumber);
 }
 
+TEST_F(ContinueTest, WhileItsVideoIsComingTheScreenTakesNoOtherChoice) {
+  // A provider shows its video a moment after it is asked for. A second tap in that moment left
+  // the screen, or asked again, found no video and left it: the continue the video then earned
+  // had no screen to go to, and the player had watched it for nothing.
+  struct Case {
+    int won;  // one level won: the offer; none: the end-of-level screen
+    const char* first;
+    const char* second;
+  } cases[] = {{1, "ContinuewVids/Card/Continue", "ContinuewVids/Card/Quit"},
+               {1, "ContinuewVids/Card/Continue", "ContinuewVids/Card/Continue"},
+               {0, "Retry/Block/Card/ButtonContinue", "Retry/Block/Card/Back"},
+               {0, "Retry/Block/Card/ButtonContinue", "Retry/Block/Card/ButtonRetry"},
+               {0, "Retry/Block/Card/ButtonContinue", "Retry/Block/Card/ButtonContinue"}};
+  for (const Case& c : cases) {
+    host.GetScene().DestroyScreens();
+    host.Frame();
+    host.video.loaded = true;
+    host.video.shows = 0;
+    game = host.GetScene().Instantiate("GamePlay")->GetComponent<GamePlay>();
+    host.Frame();
+    Lose(c.won);
+    ASSERT_TRUE(host.Tap(c.first)) << c.first;
+    host.Tap(c.second);
+    Watch();
+    EXPECT_FALSE(host.Get("ContinuewVids")) << c.second;
+    EXPECT_FALSE(host.Get("Retry")) << c.second;
+    EXPECT_FALSE(host.Get("MainMenu")) << c.second;
+    ASSERT_EQ(host.GetScene().FindWithTag("GamePlay"), &game->GetNode()) << c.second;
+    EXPECT_EQ(game->LevelDoneInaRow, c.won) << c.second << ": the lost game goes on";
+    WaitForLevel();
+    EXPECT_TRUE(game->PicturesTouchable()) << c.second;
+  }
+
+  // A video closed early leaves the choices as they were.
+  host.GetScene().DestroyScreens();
+  host.Frame();
+  host.video.loaded = true;
+  game = host.GetScene().Instantiate("GamePlay")->GetComponent<GamePlay>();
+  host.Frame();
+  Lose(1);
+  ASSERT_TRUE(host.Tap("ContinuewVids/Card/Continue"));
+  host.video.FinishWatching(false);
+  host.Frames(2);
+  ASSERT_TRUE(host.Tap("ContinuewVids/Card/Quit"));
+  host.Frame();
+  EXPECT_TRUE(host.IsVisible("Retry"));
+}
+
 TEST_F(ContinueTest, WithoutAVideoTheNoticeShowsAndLeadsOn) {
   // The offer: it closes, and closing the notice opens the end-of-level screen.
   Lose(1);
