@@ -1,5 +1,8 @@
-// Renders the real game to a PNG without a display, optionally after a script of waits and taps.
+// Renders the real game to a PNG without a display, optionally after a script of waits and taps, or
+// the whole gallery: every screen and state of app/common/Gallery at every size and in every language.
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
@@ -12,7 +15,9 @@
 #include <system_error>
 #include <vector>
 
+#include "app/common/Gallery.h"
 #include "app/common/Game.h"
+#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/sdl/DesktopApp.h"
@@ -26,11 +31,14 @@ constexpr double STEP = 1.0 / 60.0;  // [s] of every frame, so shots repeat exac
 constexpr const char* USAGE =
     "usage: plinketo_screenshot --out FILE.png [--size WxH] [--lang CODE] [--seed N] [--data-dir DIR]\n"
     "                           [--screen TEMPLATE] [--script STEPS] [--frames N] [--debug]\n"
+    "       plinketo_screenshot --gallery OUT_DIR [--lang CODE]\n"
     "  --size WxH       image size in pixels (default 1080x1920)\n"
     "  --screen NAME    show this screen template alone instead of starting the game\n"
     "  --script STEPS   steps separated by ';': wait SECONDS | tap NODE/PATH | frames N\n"
     "  --frames N       frames run after the script before the shot (default 1)\n"
-    "  --data-dir DIR   the game's saved files (default: a fresh folder, removed afterwards)\n";
+    "  --data-dir DIR   the game's saved files (default: a fresh folder, removed afterwards)\n"
+    "  --gallery DIR    every screen and state from a fresh save, at the phone, tablet and desktop sizes\n"
+    "                   in every language (or only --lang), as DIR/LANG/SIZE/SCREEN-STATE.png\n";
 
 struct Step {
   enum class Kind { Wait, Tap, Frames } kind;
@@ -40,7 +48,7 @@ struct Step {
 };
 
 struct ToolArgs {
-  std::string out, screen, data_dir;
+  std::string out, screen, data_dir, gallery;
   int width = 1080, height = 1920, frames = 1;
   std::vector<Step> script;
 };
@@ -117,9 +125,16 @@ ToolArgs ParseToolArgs(const std::vector<std::string>& rest) {
       out.script = ParseScript(take());
     } else if (flag == "--frames") {
       out.frames = ParseNumber<int>(take(), "--frames");
+    } else if (flag == "--gallery") {
+      out.gallery = take();
     } else {
       throw UsageError("unknown argument " + rest[i]);
     }
+  }
+  if (!out.gallery.empty()) {
+    if (!out.out.empty() || !out.screen.empty() || !out.script.empty())
+      throw UsageError("--gallery draws its own screens: no --out, --screen or --script with it");
+    return out;
   }
   if (out.out.empty()) throw UsageError("--out is required");
   return out;
@@ -174,15 +189,103 @@ struct TemporaryFolder {
   }
 };
 
-int Shoot(const plk::Settings& settings, const ToolArgs& args) {
-  std::optional<TemporaryFolder> scratch;
+plk::sdl::DesktopOptions OptionsFor(const plk::Settings& settings) {
   plk::sdl::DesktopOptions options;
   options.offscreen = true;
-  options.width = args.width;
-  options.height = args.height;
   options.language = settings.language;
   options.data_dir = settings.data_dir;
   options.video = {settings.HouseVideoLoadSeconds, settings.HouseVideoCountdownSeconds, settings.HouseVideoFails};
+  return options;
+}
+
+// One language at every size: one application per size, as a player would start the game, and the
+// shots one after the other in it. A shot that cannot be taken is reported and the others are still
+// drawn. Returns how many failed.
+int ShootLanguage(const plk::Settings& settings, const std::string& language, const std::string& out_dir) {
+  int failures = 0, written = 0;
+  for (const plk::gallery::WindowSize& size : plk::gallery::SIZES) {
+    const std::filesystem::path folder = std::filesystem::path(out_dir) / language / size.name;
+    std::filesystem::create_directories(folder);
+    TemporaryFolder scratch;  // every picture starts from the same first start, never a player's save
+    plk::Settings own = settings;
+    own.language = language;
+    own.data_dir = scratch.path;
+    plk::sdl::DesktopOptions options = OptionsFor(own);
+    options.width = size.width;
+    options.height = size.height;
+    plk::sdl::DesktopApp app(options);
+    plk::RegisterTemplates(app.GetEngine().GetTemplates(), own);
+    plk::gallery::Stage stage(app.GetEngine(), [&app] { app.Frame(STEP); });
+    plk::gallery::Prepare(stage, own);
+    for (const plk::gallery::Shot& shot : plk::gallery::Shots()) {
+      const std::string file = (folder / (shot.Name() + ".png")).string();
+      try {
+        plk::gallery::Show(stage, shot);
+      } catch (const plk::gallery::ShotError& e) {
+        std::fprintf(stderr, "plinketo_screenshot: %s: %s\n", file.c_str(), e.what());
+        ++failures;
+        continue;
+      }
+      app.Present();
+      if (app.SavePng(file))
+        ++written;
+      else
+        ++failures;
+    }
+  }
+  std::printf("%s: %d pictures\n", (std::filesystem::path(out_dir) / language).string().c_str(), written);
+  std::fflush(stdout);
+  return failures;
+}
+
+int ShootLanguageAlone(const plk::Settings& settings, const std::string& language, const std::string& out_dir) {
+  try {
+    return ShootLanguage(settings, language, out_dir) ? 1 : 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "plinketo_screenshot: %s: %s\n", language.c_str(), e.what());
+    return 1;
+  }
+}
+
+int ShootGallery(const plk::Settings& settings, const std::string& out_dir) {
+  // The game's running commentary would bury the list of pictures; warnings and errors still show.
+  plk::log::SetSink([](plk::log::Level level, std::string_view message) {
+    if (level != plk::log::Level::Info)
+      std::fprintf(stderr, "%s%.*s\n",
+                   level == plk::log::Level::Warning ? "warning: " : "error: ", static_cast<int>(message.size()),
+                   message.data());
+  });
+  if (!settings.language.empty()) return ShootLanguageAlone(settings, settings.language, out_dir);
+  // The languages share nothing and each takes a while: one process each, all at once. Nothing of
+  // SDL has started yet, so each child starts its own.
+  std::fflush(nullptr);
+  std::vector<pid_t> children;
+  int failed = 0;
+  for (const char* language : plk::gallery::LANGUAGES) {
+    const pid_t child = fork();
+    if (child == 0) {
+      const int status = ShootLanguageAlone(settings, language, out_dir);
+      std::fflush(nullptr);
+      _exit(status);
+    }
+    if (child < 0)
+      failed += ShootLanguageAlone(settings, language, out_dir);  // no process to spare: here, in turn
+    else
+      children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed;
+  }
+  if (failed) std::fprintf(stderr, "plinketo_screenshot: some pictures of %s are missing (above)\n", out_dir.c_str());
+  return failed ? 1 : 0;
+}
+
+int Shoot(const plk::Settings& settings, const ToolArgs& args) {
+  std::optional<TemporaryFolder> scratch;
+  plk::sdl::DesktopOptions options = OptionsFor(settings);
+  options.width = args.width;
+  options.height = args.height;
   if (options.data_dir.empty()) options.data_dir = scratch.emplace().path;
 
   plk::sdl::DesktopApp app(options);
@@ -228,6 +331,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    if (!tool.gallery.empty()) return ShootGallery(parsed.settings, tool.gallery);
     return Shoot(parsed.settings, tool);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "plinketo_screenshot: %s\n", e.what());
