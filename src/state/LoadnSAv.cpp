@@ -53,11 +53,26 @@ void LoadnSAv::Apply(const DataGame& s, GameData& d) {
 
 std::string LoadnSAv::SavePath() const { return GetEngine().GetServices().files->PersistentDataPath() + FILE_NAME; }
 
+namespace {
+// Under the first ".bad" name still free, so an earlier one is never replaced.
+bool KeepAside(Files& files, const std::string& path) {
+  std::string aside = path + ".bad";
+  for (int n = 2; files.Exists(aside); ++n) aside = path + ".bad" + std::to_string(n);
+  return files.Rename(path, aside);
+}
+}  // namespace
+
 void LoadnSAv::SaveGame() {
   GameData& data = *GameData::instance;
   const Services& services = GetEngine().GetServices();
+  // An unusable save the folder would not let go at start-up (read-only then) still must not be
+  // written over: each save tries again to set it aside first.
+  if (unusable_in_place_)
+    unusable_in_place_ = services.files->Exists(SavePath()) && !KeepAside(*services.files, SavePath());
+  if (unusable_in_place_)
+    log::Error("progress not saved; the unusable save cannot be kept aside and stays where it is");
   // Replaced through a temporary file, so a crash leaves the old save or the new one, whole.
-  if (!services.files->WriteAtomically(SavePath(), Encode(Capture(data))))
+  else if (!services.files->WriteAtomically(SavePath(), Encode(Capture(data))))
     log::Error("progress not saved; the previous save is kept");
   WriteMirror(data, *services.prefs);
 }
@@ -83,13 +98,9 @@ void LoadnSAv::LoadGame() {
   }
   // Keep the damaged file for a look later, never destroy it; go on from what the mirror knows.
   log::Error("save file not used: " + error);
-  std::string aside = path + ".bad";
-  for (int n = 2; files.Exists(aside); ++n) aside = path + ".bad" + std::to_string(n);
   ReadMirror(*GetEngine().GetServices().prefs, data);
-  if (files.Rename(path, aside))
-    SaveGame();
-  else
-    log::Error("the unusable save stays where it is; progress is not saved over it");
+  unusable_in_place_ = true;
+  SaveGame();
 }
 
 }  // namespace plk

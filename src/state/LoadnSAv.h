@@ -63,6 +63,9 @@ class LoadnSAv : public LongLived<LoadnSAv> {
   static void Apply(const DataGame& saved, GameData& data);
   static Bytes Encode(const DataGame& saved);
   static std::optional<DataGame> Decode(const Bytes& bytes, std::string& error);
+
+ private:
+  bool unusable_in_place_ = false;  // an unusable save not yet set aside: nothing may replace it
 };
 
 }  // namespace plk

@@ -180,4 +180,40 @@ TEST_F(LoadnSAvTest, ASaveThatCannotBeWrittenKeepsThePreviousFile) {
   fs::remove(SaveFile() + ".tmp");
 }
 
+TEST_F(LoadnSAvTest, AnUnusableFileTheFolderWillNotLetGoIsKeptAsideBeforeAnyLaterSave) {
+  // A folder that takes no writes at start-up, as a read-only one, and takes them again later.
+  struct Refusing : DiskFiles {
+    using DiskFiles::DiskFiles;
+    bool refusing = true;
+    bool WriteAtomically(const std::string& path, const Bytes& content) override {
+      return !refusing && DiskFiles::WriteAtomically(path, content);
+    }
+    bool Rename(const std::string& from, const std::string& to) override {
+      return !refusing && DiskFiles::Rename(from, to);
+    }
+  } files(folder, PLINKETO_ASSETS_DIR, [](auto) {});
+  const Bytes damaged = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
+  ASSERT_TRUE(WriteFileAtomically(SaveFile(), damaged));
+  device_prefs.SetInt("PlayerLevel0", 4);
+  headless::Options o;
+  o.persistent_path = folder;
+  o.prefs = &device_prefs;
+  o.files = &files;
+  run = std::make_unique<headless::Headless>(o);
+  Settings settings;
+  RegisterTemplates(run->GetEngine().GetTemplates(), settings);
+  Boot(run->GetEngine(), settings);
+  run->Frame();
+  EXPECT_EQ(GameData::instance->Level[0], 4) << "from the mirror";
+  Save();
+  EXPECT_EQ(ReadWholeFile(SaveFile()), damaged) << "nothing could be written";
+
+  files.refusing = false;
+  Save();
+  EXPECT_EQ(ReadWholeFile(SaveFile() + ".bad"), damaged) << "kept aside, not written over";
+  auto saved = FileContent();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->PlayerLevel[0], 4);
+}
+
 }  // namespace
