@@ -1,5 +1,5 @@
 // The web build in Debian's chromium, as a phone would run it: the consent question on a first start,
-// one touch on "Relevant" into the tutorial game, its win kept across a reload; the shape on a desktop.
+// one touch on "Relevant" into the tutorial game, its win kept across a reload; the shape on a desktop; fingers and leaving the page.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -121,5 +121,28 @@ test('the page keeps the game upright and whole on a wide desktop window', async
   assert.equal(box.left, (1280 - 405) / 2, 'centred');
   const button = await page.evaluate(() => window.plinketo.node('RGPD/Card/Relevant'));
   assert.ok(button.pageX > box.left && button.pageX < box.left + box.width);
+  await context.close();
+});
+
+test('two fingers are two pointers, and reminders wait only while the page is out of sight', async () => {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  await page.goto(origin + '/');
+  await waitForRoot(page, 'RGPD');
+  const touch = await context.newCDPSession(page);
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 100, y: 100, id: 1 }, { x: 300, y: 700, id: 2 }] });
+  await page.waitForFunction(() => window.plinketo.state().pointers === 2, null, { timeout: WAIT });
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.waitForFunction(() => window.plinketo.state().pointers === 0, null, { timeout: WAIT });
+
+  // The browser says the page is hidden, then shown again, as when the player switches apps.
+  const showPage = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await showPage(true);
+  assert.ok((await page.evaluate(() => window.plinketo.reminders())) > 0, 'reminders set on leaving');
+  await showPage(false);
+  assert.equal(await page.evaluate(() => window.plinketo.reminders()), 0, 'withdrawn on return');
   await context.close();
 });

@@ -137,7 +137,8 @@ EMSCRIPTEN_KEEPALIVE const char* plk_debug_state() {
   std::string& out = Answer();
   out = "{\"frames\": " + std::to_string(engine.GetClock().FrameCount()) +
         ", \"drawn_frames\": " + std::to_string(app->FramesDrawn()) +
-        ", \"commands\": " + std::to_string(app->LastDrawCount()) + ", \"canvas\": [" +
+        ", \"commands\": " + std::to_string(app->LastDrawCount()) +
+        ", \"pointers\": " + std::to_string(engine.GetInput().PointersDown()) + ", \"canvas\": [" +
         std::to_string(engine.GetCanvas().ScreenWidth()) + ", " + std::to_string(engine.GetCanvas().ScreenHeight()) +
         "], \"roots\": [";
   bool first = true;

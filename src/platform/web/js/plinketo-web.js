@@ -487,7 +487,7 @@ var PLK = (function () {
       // Page time [ms] when the first frame was drawn; null before.
       get firstFrameMs() { return web.firstFrameMs; },
       get running() { return running; },
-      // Frames, drawn frames, commands of the last drawn frame, canvas size, the scene's roots.
+      // Frames, drawn frames, commands of the last drawn frame, fingers down, canvas size, the roots.
       state: function () { return running ? JSON.parse(UTF8ToString(_plk_debug_state())) : null; },
       // A node by path ("RGPD/Card/Relevant"): shown or not, its centre in page pixels, its text.
       node: function (path) {
@@ -501,6 +501,7 @@ var PLK = (function () {
         return node;
       },
       textures: function () { return textures.size; },
+      reminders: function () { return timers.size; },  // pending, while the page is out of sight
     };
   }
 
