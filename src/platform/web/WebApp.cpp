@@ -17,6 +17,11 @@ namespace plk::web {
 WebApp* WebApp::current_ = nullptr;
 
 WebApp::WebApp(const WebOptions& options) : device_(options.language), video_(options.video) {
+  // The browser's console keeps the levels apart, where standard error would make every line a warning.
+  log::SetSink([](log::Level level, std::string_view message) {
+    const int flags = level == log::Level::Error ? EM_LOG_ERROR : level == log::Level::Warning ? EM_LOG_WARN : EM_LOG_CONSOLE;
+    emscripten_log(flags, "%.*s", static_cast<int>(message.size()), message.data());
+  });
   if (auto text = ReadWholeFile(MANIFEST))
     manifest_.Parse(std::string(text->begin(), text->end()));
   else
