@@ -25,6 +25,10 @@ Node& Pill(Node& parent, const std::string& name, Vec2 anchor, Vec2 at, Vec2 siz
   return pill;
 }
 
+constexpr float CARD_SIDE = 470;                // [canvas units]
+constexpr Vec2 HAND_OFFSET{60, 30};             // [canvas units] the hand, from a card's lower edge
+constexpr Vec2 HINT_CENTRE{0, 640};             // [canvas units] the hand's hint, from the screen's centre
+
 Node& Picture(Node& parent, const std::string& name, const SpriteRef& sprite) {
   Node& node = parent.AddChild(name);
   widgets::Picture(node, sprite);
@@ -98,7 +102,7 @@ void BuildGamePlay(Node& root) {
   for (int i = 0; i < 3; ++i) {
     const size_t k = static_cast<size_t>(i);
     Node& card = widgets::Card(pictures, std::to_string(i), look::CARD_RADIUS);
-    card.rect.Place({0.5f, 0.5f}, places[i], {470, 470});
+    card.rect.Place({0.5f, 0.5f}, places[i], {CARD_SIDE, CARD_SIDE});
     Button& button = card.AddButton();
     button.on_click = [&game, i] { game.ValidTouch(i); };
     button.tints.disabled = WHITE;  // untouchable while turning, but a picture never looks greyed
@@ -111,18 +115,21 @@ void BuildGamePlay(Node& root) {
     mark.scale = {0, 0};
     game.Tic[k] = &mark;
     Node& pointer = Picture(card, "Hand", sprites.Get("hand"));
-    pointer.rect.Place({0.5f, 0}, {60, 30}, {190, 190});
+    pointer.rect.Place({0.5f, 0}, HAND_OFFSET, {190, 190});
     pointer.SetActive(false);
     game.HandsList[k] = &pointer;
+    // The hint goes in the free band above the pictures, whichever picture the hand is on, so no
+    // card covers it and it has room for the longer languages.
     Node& hint = pointer.AddChild("HandText");
-    hint.rect.Place({0.5f, 0}, {-60, -40}, {420, 110});
+    const Vec2 hand_centre = places[i] + Vec2{HAND_OFFSET.x, HAND_OFFSET.y - CARD_SIDE / 2};
+    hint.rect.Place({0.5f, 0.5f}, HINT_CENTRE - hand_centre, {900, 230});
     Image& hint_face = hint.AddImage();
     hint_face.sprite = ui::RoundedRect(30);
     hint_face.sliced = true;
     hint_face.raycast_target = false;
     Node& hint_text = hint.AddChild("Text");
-    hint_text.rect.Stretch(16, 8, 16, 8);
-    pointer.AddComponent<HandTuts>().HandText = &widgets::Label(hint_text, "", 30, look::INK);
+    hint_text.rect.Stretch(30, 14, 30, 14);
+    pointer.AddComponent<HandTuts>().HandText = &widgets::Label(hint_text, "", look::TEXT_SMALL, look::INK);
     auto& card_script = card.AddComponent<CardScript>();
     card_script.TutoHand = &pointer;
     card_script.Place = i;
