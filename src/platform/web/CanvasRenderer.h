@@ -24,7 +24,7 @@ struct CanvasCommand {
   // Canvas pixels from the quad's unit square (x right, y down) or from the text's space (node
   // units, x right, y down, origin at the top-left of its line box): setTransform's a, b, c, d, e, f.
   float matrix[6] = {1, 0, 0, 1, 0, 0};
-  float uv[4] = {0, 0, 1, 1};  // quads: the part of the texture shown, as fractions
+  float uv[4] = {0, 0, 1, 1};  // quads: the rectangle of the texture shown, as fractions
   float font_size = 0;         // texts, in node units
   int32_t bold = 0;
   int32_t text_offset = 0;     // [bytes] into the frame's text

@@ -8,7 +8,7 @@
 
 namespace plk::web {
 
-// The ISO 639-1 part of a language tag ("pt-BR" → "pt", "FR" → "fr"); empty when it has none.
+// The ISO 639-1 code that opens a language tag ("pt-BR" → "pt", "FR" → "fr"); empty when it has none.
 std::string LanguageCode(const std::string& tag);
 
 class WebDevice : public Device {

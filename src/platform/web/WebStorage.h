@@ -48,7 +48,7 @@ class WebFiles : public Files {
 
   // The page's answer to a fetch: the bytes (empty when it failed) and, for a picture, its pixels.
   void Fetched(int request, std::optional<Bytes> bytes, std::optional<Bitmap> pixels);
-  // The package-relative part of `path`, or empty when it lies elsewhere.
+  // `path` relative to the package, or empty when it lies elsewhere.
   static std::optional<std::string> InPackage(const std::string& path);
 
  private:
