@@ -6,7 +6,8 @@ packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libturbojpeg0-dev libpng-dev libnotify-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   emscripten chromium  # the web build and the browser it is tested in
-  mono-devel)  # the .NET peer that proves the save file is the formatter's own
+  mono-devel  # the .NET peer that proves the save file is the formatter's own
+  desktop-file-utils appstream)  # validators of the installed launcher entry and AppStream metadata
 # npm installs the browser test's packages; a Node.js from elsewhere brings its own npm.
 command -v npm > /dev/null || packages+=(npm)
 

@@ -91,7 +91,7 @@ void DesktopApp::SdlDelete::operator()(SDL_Surface* surface) const { SDL_FreeSur
 
 FontMetrics& DesktopApp::Fonts() { return *fonts_; }
 
-void DesktopApp::Run() {
+void DesktopApp::Run(const std::function<void()>& after_present) {
   const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 previous = SDL_GetPerformanceCounter();
   while (PumpEvents()) {
@@ -99,6 +99,7 @@ void DesktopApp::Run() {
     Frame(static_cast<double>(start - previous) / ticks_per_second);
     previous = start;
     Present();
+    if (after_present) after_present();
     const int fps = engine_->GetClock().TargetFrameRate();
     if (fps <= 0) continue;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks_per_second;  // [s]

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,7 +52,8 @@ class DesktopApp {
   const std::string& PersistentFolder() const { return persistent_; }
 
   // Frames paced to the clock's target rate until the window is closed or the game quits.
-  void Run();
+  // `after_present` runs after each frame is shown: where start-up timings can see what the player sees.
+  void Run(const std::function<void()>& after_present = {});
   // Handles the pending SDL events; false once the application is quitting.
   bool PumpEvents();
   void HandleEvent(const SDL_Event& event);
