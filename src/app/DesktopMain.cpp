@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/common/Game.h"
+#include "platform/Log.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
 #include "platform/sdl/Assets.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: plinketo [--debug] [--lang CODE] [--data-dir DIR] [--seed N]\n"
-    "  --debug         test build: no analytics, test ads, quick reminders\n"
+    "  --debug         test build: no analytics, test ads, quick reminders, step-by-step log\n"
     "  --lang CODE     play in this language (en, fr, de, es, it, pt) instead of the system's\n"
     "  --data-dir DIR  keep saves and preferences in DIR instead of the per-user folder\n"
     "  --seed N        fixed random stream, to repeat a game exactly\n"
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   FindInstalledAssets();
+  plk::log::SetDebugLines(parsed.settings.DebugMode);  // a test build traces its steps
   try {
     plk::sdl::DesktopOptions options;
     options.language = parsed.settings.language;

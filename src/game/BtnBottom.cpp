@@ -60,7 +60,7 @@ void BtnBottom::CheckBtnState() {
   if (!Data->Tuto[static_cast<size_t>(Data->GameMode)]) {
     BtnPause->SetActive(false);
     BtnNext->SetActive(false);
-    log::Info("Inside Btn Bottom Entering Tuto ...");
+    log::Debug("Inside Btn Bottom Entering Tuto ...");
   } else {
     BtnPause->SetActive(true);
     BtnNext->SetActive(true);

@@ -173,7 +173,7 @@ void GamePlay::LaunchDisapear() { StartSequence(Disapear()); }
 
 void GamePlay::OpenNextScreen() {
   const bool video_ready = adManager && adManager->IsAvailable();
-  log::Info("Data to launch : " + std::to_string(Data->SubMode) + " " + (video_ready ? "True" : "False") + " " +
+  log::Debug("Data to launch : " + std::to_string(Data->SubMode) + " " + (video_ready ? "True" : "False") + " " +
             std::to_string(LevelNumberDisplayed) + " " + (Loosed ? "True" : "False"));
   if (Data->SubMode != GameData::CLASSIC || Data->WinState) {
     LaunchRetryMenu();
@@ -215,11 +215,11 @@ void GamePlay::ContinuePlaying(int Extralife) {
 }
 
 void GamePlay::UpdateGuiInfo() {
-  log::Info("Inside gui info");
+  log::Debug("Inside gui info");
   LifeDisplayed = Data->LifeNumber;
   LevelNumberDisplayed = LevelDoneInaRow;
   const bool shown = TutorialDone();
-  if (!shown) log::Info("Entering Tuto ...");
+  if (!shown) log::Debug("Entering Tuto ...");
   for (Node* n : {&TimeBarSCript->GetNode(), hand, lifeNumber, TimerIcon, FndTimebar}) n->SetActive(shown);
   if (Data->SubMode == GameData::SUDDEN_DEATH || Data->SubMode == GameData::SUPREME) {
     hand->SetActive(false);
