@@ -22,7 +22,7 @@ namespace {
 using plk::test::FromEnvironment;
 
 // A few seconds in the normal build; the sanitizer build still walks every screen in its share.
-constexpr long SHORT_SOAK = plk::test::UNDER_SANITIZER ? 200 : 1500;
+constexpr long SHORT_SOAK = plk::test::UNDER_SANITIZER ? 200 : 4500;
 
 // As in the crawler: while nothing can be touched, something must bring a button within this.
 constexpr double WAY_ON_WAIT = 20;  // [s]
@@ -156,7 +156,7 @@ class Soundness {
 };
 
 TEST(Soak, RandomTouchesOnEveryScreenKeepTheGameAndItsSaveSound) {
-  const auto seed = static_cast<uint64_t>(FromEnvironment("PLINKETO_SOAK_SEED", 7));
+  const auto seed = static_cast<uint64_t>(FromEnvironment("PLINKETO_SOAK_SEED", 11));
   const long steps = FromEnvironment("PLINKETO_SOAK_STEPS", SHORT_SOAK);
   RandomPlayer player({.seed = seed, .stray_touches = true, .vary_device = true, .skilled = true});
   Soundness soundness;
@@ -167,10 +167,17 @@ TEST(Soak, RandomTouchesOnEveryScreenKeepTheGameAndItsSaveSound) {
   }
   const GameData& data = player.Data();
   std::string records;
-  for (const auto& mode : data.Record)
-    for (int r : mode) records += " " + std::to_string(r);
-  std::printf("soaked %ld steps over %d runs; player levels %d and %d; records%s\n", player.StepsTaken(), player.Runs(),
-              data.Level[0], data.Level[1], records.c_str());
+  int trophies = 0;
+  for (size_t m = 0; m < 2; ++m)
+    for (size_t s = 0; s < 4; ++s) {
+      records += " " + std::to_string(data.Record[m][s]);
+      trophies += data.TrophyWon[m][s];
+    }
+  std::string seen;
+  for (const std::string& screen : player.ScreensSeen()) seen += " " + screen;
+  std::printf("soaked %ld steps over %d runs; player levels %d and %d; records%s; %d trophies; screens seen:%s\n",
+              player.StepsTaken(), player.Runs(), data.Level[0], data.Level[1], records.c_str(), trophies,
+              seen.c_str());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 constexpr size_t TRAIL_LENGTH = 60;      // actions kept for a failure message
 constexpr double FRAME = 1.0 / 60;       // [s]
 constexpr double SLOW_FRAME = 1.0 / 20;  // [s] a device that stutters for a while
+constexpr double EXPERT = 0.95;          // skill beyond which a player is an expert
 
 // The screens that live for the whole run are not screens a player sees.
 bool IsLongLived(const std::string& name) {
@@ -102,7 +103,8 @@ void RandomPlayer::Restart() {
   host_ = std::make_unique<headless::Headless>(o);
   host_->device.platform = platform;
   videos_handled_ = 0;
-  skill_ = options_.skilled ? Between(0, 0.95) : 0;
+  // Now and then an expert, whose games run to the trophies.
+  skill_ = !options_.skilled ? 0 : Chance(0.2) ? 0.998 : Between(0, EXPERT);
   settings_ = Settings{};
   settings_.seed = Next();
   RegisterTemplates(host_->GetEngine().GetTemplates(), settings_);
@@ -183,7 +185,8 @@ void RandomPlayer::Step(Mode mode) {
     WatchVideo();
   } else {
     if (mode == Mode::Explore) ChangeVideoProvider();
-    if (mode == Mode::Explore && options_.stray_touches && Chance(0.25))
+    // An expert's fingers hardly stray: a stray touch on a picture would end the game too soon.
+    if (mode == Mode::Explore && options_.stray_touches && Chance(skill_ > EXPERT ? 0.01 : 0.25))
       StrayTouch();
     else
       TapButton(mode);
@@ -421,7 +424,9 @@ void RandomPlayer::StrayTouch() {
 void RandomPlayer::Wait() {
   // Mostly quick taps; now and then long enough for a clock to run out or a sequence to finish.
   const double r = Between(0, 1);
-  const double seconds = r < 0.6 ? Between(0, 0.2) : r < 0.9 ? Between(0.2, 1.2) : Between(1.2, 5);
+  double seconds = r < 0.6 ? Between(0, 0.2) : r < 0.9 ? Between(0.2, 1.2) : Between(1.2, 5);
+  // An expert in a game hardly waits: a clock of a minute then holds enough levels for a trophy.
+  if (skill_ > EXPERT && host_->GetScene().FindWithTag("GamePlay") && Chance(0.9)) seconds = Between(0, 0.15);
   host_->Advance(seconds, Chance(0.05) ? SLOW_FRAME : FRAME);
 }
 
