@@ -49,6 +49,17 @@ SDL_Texture* TextureCache::ForBitmap(const Bitmap& bitmap) {
   return texture;
 }
 
+bool TextureCache::Opaque(const Bitmap& bitmap) {
+  auto it = bitmaps_.find(bitmap.id);
+  if (it == bitmaps_.end() || !it->second.texture) return false;
+  if (it->second.opaque < 0) {
+    uint8_t all = 255;
+    for (size_t i = 3; i < bitmap.rgba.size(); i += 4) all &= bitmap.rgba[i];
+    it->second.opaque = all == 255 ? 1 : 0;
+  }
+  return it->second.opaque == 1;
+}
+
 TextTexture TextureCache::ForText(const std::string& utf8, int pixel_size, bool bold) {
   std::string key = std::to_string(pixel_size) + (bold ? 'b' : 'r') + utf8;
   if (auto it = texts_.find(key); it != texts_.end()) {

@@ -32,6 +32,8 @@ class TextureCache {
 
   // Null when the bitmap is empty or the texture cannot be made (logged once).
   SDL_Texture* ForBitmap(const Bitmap& bitmap);
+  // Whether every pixel of a bitmap given to ForBitmap is fully opaque; looked at once per bitmap.
+  bool Opaque(const Bitmap& bitmap);
   // White glyphs on transparent, to be tinted; a null texture for blank text.
   TextTexture ForText(const std::string& utf8, int pixel_size, bool bold);
 
@@ -44,6 +46,7 @@ class TextureCache {
   struct BitmapEntry {
     SDL_Texture* texture;
     long long last_used;
+    int8_t opaque = -1;  // not looked at yet
   };
   struct TextEntry {
     TextTexture text;
