@@ -19,16 +19,17 @@ WebApp* WebApp::current_ = nullptr;
 WebApp::WebApp(const WebOptions& options) : device_(options.language), video_(options.video) {
   // The browser's console keeps the levels apart, where standard error would make every line a warning.
   log::SetSink([](log::Level level, std::string_view message) {
-    const int flags = level == log::Level::Error ? EM_LOG_ERROR : level == log::Level::Warning ? EM_LOG_WARN : EM_LOG_CONSOLE;
+    const int flags = level == log::Level::Error     ? EM_LOG_ERROR
+                      : level == log::Level::Warning ? EM_LOG_WARN
+                                                     : EM_LOG_CONSOLE;
     emscripten_log(flags, "%.*s", static_cast<int>(message.size()), message.data());
   });
   if (auto text = ReadWholeFile(MANIFEST))
     manifest_.Parse(std::string(text->begin(), text->end()));
   else
     log::Error("the package's list is missing: no interface picture or photograph will show");
-  files_ = std::make_unique<WebFiles>(manifest_, pictures_, [this](std::function<void()> call) {
-    engine_->Post(std::move(call));
-  });
+  files_ = std::make_unique<WebFiles>(manifest_, pictures_,
+                                      [this](std::function<void()> call) { engine_->Post(std::move(call)); });
   analytics_ = std::make_unique<sdl::JsonLinesAnalytics>(std::string(WebFiles::PERSISTENT) + "/analytics.jsonl");
   Services services;
   services.device = &device_;
@@ -157,7 +158,7 @@ EMSCRIPTEN_KEEPALIVE const char* plk_debug_state() {
   return out.c_str();
 }
 
-// A node by path: whether it shows, its centre in canvas pixels, its text.
+// A node by path: whether it shows, its centre in canvas pixels, its text and its picture's name.
 EMSCRIPTEN_KEEPALIVE const char* plk_debug_node(const char* path) {
   WebApp* app = WebApp::Current();
   const plk::Node* node = app && path ? app->GetEngine().GetScene().Find(path) : nullptr;
@@ -173,7 +174,8 @@ EMSCRIPTEN_KEEPALIVE const char* plk_debug_node(const char* path) {
   out = "{\"found\": true, \"visible\": " + std::string(visible ? "true" : "false") +
         ", \"x\": " + std::to_string(centre.x) + ", \"y\": " + std::to_string(centre.y) +
         ", \"interactable\": " + (node->button() && node->button()->interactable ? "true" : "false") +
-        ", \"text\": " + Quoted(node->text() ? node->text()->text : "") + "}";
+        ", \"text\": " + Quoted(node->text() ? node->text()->text : "") +
+        ", \"sprite\": " + Quoted(node->image() ? node->image()->SpriteName() : "") + "}";
   return out.c_str();
 }
 }

@@ -37,8 +37,14 @@ target_link_options(plinketo PRIVATE
   "SHELL:--pre-js ${WEB_DIR}/js/plinketo-web.js")
 set_property(TARGET plinketo APPEND PROPERTY LINK_DEPENDS ${WEB_JS})
 
-# The page and the assets beside it, with the list of what the package holds.
+# The page, what installs it as an app, and the assets beside it, with the list of what the package holds.
 configure_file("${WEB_DIR}/page/index.html" "${CMAKE_BINARY_DIR}/index.html" COPYONLY)
+configure_file("${WEB_DIR}/page/manifest.webmanifest" "${CMAKE_BINARY_DIR}/manifest.webmanifest" COPYONLY)
+file(GLOB WEB_ICONS CONFIGURE_DEPENDS "${WEB_DIR}/page/icons/*.png")
+foreach(icon IN LISTS WEB_ICONS)
+  get_filename_component(icon_name "${icon}" NAME)
+  configure_file("${icon}" "${CMAKE_BINARY_DIR}/icons/${icon_name}" COPYONLY)
+endforeach()
 file(GLOB_RECURSE WEB_ASSETS CONFIGURE_DEPENDS
   "${PLINKETO_ASSETS_DIR}/fonts/*" "${PLINKETO_ASSETS_DIR}/ui/*.png" "${PLINKETO_ASSETS_DIR}/StreamingAssets/*.jpg")
 add_custom_command(
@@ -54,3 +60,15 @@ add_custom_command(
   COMMENT "Copying the assets beside the page"
   VERBATIM)
 add_custom_target(web_assets ALL DEPENDS "${CMAKE_BINARY_DIR}/assets/manifest.txt")
+
+# The service worker that keeps the game for offline play, written once the code and the assets are
+# there: it lists and versions them.
+add_custom_command(
+  OUTPUT "${CMAKE_BINARY_DIR}/sw.js"
+  COMMAND "${CMAKE_COMMAND}" -DSITE=${CMAKE_BINARY_DIR} -DTEMPLATE=${WEB_DIR}/page/sw.js
+          -P "${WEB_DIR}/ServiceWorker.cmake"
+  DEPENDS plinketo "${CMAKE_BINARY_DIR}/assets/manifest.txt" "${WEB_DIR}/page/sw.js" "${WEB_DIR}/ServiceWorker.cmake"
+          "${CMAKE_BINARY_DIR}/index.html" "${CMAKE_BINARY_DIR}/manifest.webmanifest" ${WEB_ICONS}
+  COMMENT "Writing the service worker"
+  VERBATIM)
+add_custom_target(web_offline ALL DEPENDS "${CMAKE_BINARY_DIR}/sw.js")

@@ -23,6 +23,11 @@ var PLK = (function () {
 
   function warn(what, error) { console.warn('plinketo: ' + what + (error ? ': ' + (error.message || error) : '')); }
 
+  // Moments of the start on the page's performance timeline, for the start-up figures (web/perf.mjs).
+  function mark(name) {
+    if (typeof performance !== 'undefined' && performance.mark) performance.mark('plinketo-' + name);
+  }
+
   function makeCanvas(width, height) {
     if (typeof OffscreenCanvas !== 'undefined') return new OffscreenCanvas(width, height);
     const c = document.createElement('canvas');
@@ -78,6 +83,7 @@ var PLK = (function () {
   });
 
   Module['onRuntimeInitialized'] = function () {
+    mark('runtime');
     attach(Module['canvas'] || document.getElementById('game'));
   };
 
@@ -185,8 +191,10 @@ var PLK = (function () {
   web.draw = function (commands, count, text, textLength) {
     if (web.firstFrameMs === null) {
       web.firstFrameMs = performance.now();
+      mark('first-frame');
       const status = document.getElementById('status');
       if (status) status.hidden = true;
+      setTimeout(keepForOffline, 0);  // not before: the first start's downloads go to the first frame
     }
     const f = HEAPF32, n = HEAP32;
     const bytes = HEAPU8.subarray(text, text + textLength);
@@ -331,6 +339,7 @@ var PLK = (function () {
           return null;
         }) : Promise.resolve(null);
         return decoded.then(function (pixels) {
+          fetchedUnkept(url);
           const bytes = new Uint8Array(buffer);
           const at = copyIn(bytes);
           const pixelsAt = pixels ? copyIn(pixels.data) : 0;
@@ -469,6 +478,34 @@ var PLK = (function () {
     while (shown.length) shown.pop().close();
   };
 
+  // --- Offline: the service worker of page/sw.js keeps the game and the photographs seen ----------
+
+  // Photographs fetched before a service worker looks after the page, for it to keep once it does.
+  const unkept = [];
+  let workerComing = typeof navigator !== 'undefined' && !!navigator.serviceWorker && !navigator.serviceWorker.controller;
+  function fetchedUnkept(url) {
+    if (workerComing) unkept.push(new URL(url, document.baseURI).href);
+  }
+
+  // A page may give createPlinketo another worker's address as serviceWorker, or false for none.
+  function keepForOffline() {
+    const workers = navigator.serviceWorker;
+    // None on a page served over plain http from another machine than this one; the game runs all the same.
+    if (!workers || Module['serviceWorker'] === false) {
+      workerComing = false;
+      return;
+    }
+    workers.addEventListener('controllerchange', function () {
+      workerComing = false;
+      if (unkept.length && workers.controller) workers.controller.postMessage({keep: unkept.splice(0)});
+    });
+    workers.register(Module['serviceWorker'] || 'sw.js').catch(function (error) {
+      workerComing = false;
+      unkept.length = 0;
+      warn('the game cannot be kept for offline play', error);
+    });
+  }
+
   // --- For tests and support: window.plinketo ----------------------------------------------------
 
   function withString(text, call) {
@@ -489,7 +526,7 @@ var PLK = (function () {
       get running() { return running; },
       // Frames, drawn frames, commands of the last drawn frame, fingers down, canvas size, the roots.
       state: function () { return running ? JSON.parse(UTF8ToString(_plk_debug_state())) : null; },
-      // A node by path ("RGPD/Card/Relevant"): shown or not, its centre in page pixels, its text.
+      // A node by path ("RGPD/Card/Relevant"): shown or not, its centre in page pixels, its text, its picture.
       node: function (path) {
         if (!running) return null;
         const node = JSON.parse(withString(path, function (at) { return UTF8ToString(_plk_debug_node(at)); }));

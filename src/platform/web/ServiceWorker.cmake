@@ -1,0 +1,35 @@
+# Writes the build's service worker (cmake -DSITE=dir -DTEMPLATE=page/sw.js -P ServiceWorker.cmake):
+# the shell's files, a shell version from their contents and a photographs' version from theirs.
+set(shell index.html plinketo.js plinketo.wasm manifest.webmanifest assets/manifest.txt)
+file(GLOB extra RELATIVE "${SITE}" "${SITE}/icons/*.png" "${SITE}/assets/fonts/*.ttf" "${SITE}/assets/ui/*.png")
+list(SORT extra)
+list(APPEND shell ${extra})
+
+# Versions from contents, not from the time of the build: building the same sources again leaves
+# players' caches alone, and any change to what they download replaces them.
+function(contents_version out)
+  set(all "")
+  foreach(file IN LISTS ARGN)
+    file(SHA256 "${file}" hash)
+    string(APPEND all "${hash}")
+  endforeach()
+  string(SHA256 all "${all}")
+  string(SUBSTRING "${all}" 0 16 all)
+  set(${out} "${all}" PARENT_SCOPE)
+endfunction()
+
+set(files "${TEMPLATE}")
+set(listed "")
+foreach(file IN LISTS shell)
+  if(NOT EXISTS "${SITE}/${file}")
+    message(FATAL_ERROR "the game's shell lacks ${file}")
+  endif()
+  list(APPEND files "${SITE}/${file}")
+  string(APPEND listed "\n  '${file}',")
+endforeach()
+contents_version(SHELL_VERSION ${files})
+file(GLOB photos "${SITE}/assets/StreamingAssets/*.jpg")
+list(SORT photos)
+contents_version(PHOTOS_VERSION ${photos})
+set(SHELL_FILES "${listed}\n")
+configure_file("${TEMPLATE}" "${SITE}/sw.js" @ONLY)
