@@ -14,17 +14,6 @@
 namespace plk {
 namespace {
 
-// A white pill at the top of the screen holding a counter (and an icon).
-Node& Pill(Node& parent, const std::string& name, Vec2 anchor, Vec2 at, Vec2 size) {
-  Node& pill = parent.AddChild(name);
-  pill.rect.Place(anchor, at, size);
-  Image& face = pill.AddImage();
-  face.sprite = ui::RoundedRect(size.y / 2);
-  face.sliced = true;
-  face.raycast_target = false;
-  return pill;
-}
-
 constexpr float CARD_SIDE = 470;                // [canvas units]
 constexpr Vec2 HAND_OFFSET{60, 30};             // [canvas units] the hand, from a card's lower edge
 constexpr Vec2 HINT_CENTRE{0, 640};             // [canvas units] the hand's hint, from the screen's centre
@@ -51,15 +40,15 @@ void BuildGamePlay(Node& root) {
   widgets::Background(root, look::GAME_TOP, look::GAME_BOTTOM);
 
   // Counters: levels on the left, the clock's icon in the middle, lives on the right.
-  Node& level = Pill(root, "LevelPill", {0, 1}, {190, -120}, {280, 120});
+  Node& level = widgets::Pill(root, "LevelPill", {0, 1}, {190, -120}, {280, 120});
   Node& level_text = level.AddChild("LevelNumber");
   level_text.rect.Stretch(20, 10, 20, 10);
   game.LevelNumber = &widgets::Label(level_text, "", 60, look::INK, true);
-  Node& timer_icon = Pill(root, "TimerIcon", {0.5f, 1}, {0, -120}, {130, 120});
+  Node& timer_icon = widgets::Pill(root, "TimerIcon", {0.5f, 1}, {0, -120}, {130, 120});
   Picture(timer_icon, "Icon", sprites.Get("clock")).rect.Stretch(22, 18, 22, 18);
   game.TimerIcon = &timer_icon;
   // The lives pill is the counter itself, so hiding the counter hides its pill; the heart sits on it.
-  Node& lives = Pill(root, "lifeNumber", {1, 1}, {-190, -120}, {280, 120});
+  Node& lives = widgets::Pill(root, "lifeNumber", {1, 1}, {-190, -120}, {280, 120});
   Node& life_text = lives.AddChild("Text");
   life_text.rect.Stretch(120, 10, 24, 10);
   game.PointNumber = &widgets::Label(life_text, "", 60, look::INK, true);

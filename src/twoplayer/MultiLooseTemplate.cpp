@@ -3,6 +3,7 @@
 #include <string>
 
 #include "MultiLoose.h"
+#include "PlayerSide.h"
 #include "platform/Node.h"
 #include "ui/Look.h"
 #include "ui/Widgets.h"
@@ -17,12 +18,7 @@ struct Side {
 };
 
 Side BuildSide(Node& root, MultiLoose& panel, bool player_one) {
-  Node& half = root.AddChild(player_one ? "Player1" : "Player2");
-  half.rect.anchor_min = {0, player_one ? 0.5f : 0};
-  half.rect.anchor_max = {1, player_one ? 1 : 0.5f};
-  half.rect.SetOffsetMin({0, 0});
-  half.rect.SetOffsetMax({0, 0});
-  if (player_one) half.rotation = 180;
+  Node& half = PlayerSide(root, player_one);
   Node& card = widgets::Card(half, "Card", look::CARD_RADIUS);
   card.rect.Place({0.5f, 0.5f}, {0, -40}, {940, 600});
   Side side;

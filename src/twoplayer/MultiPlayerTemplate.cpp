@@ -5,6 +5,7 @@
 
 #include "MultiPlayer.h"
 #include "platform/Engine.h"
+#include "PlayerSide.h"
 #include "platform/Node.h"
 #include "platform/UiSprites.h"
 #include "ui/Look.h"
@@ -26,27 +27,12 @@ struct Half {
   Text* tries = nullptr;
 };
 
-Node& Pill(Node& parent, const std::string& name, Vec2 anchor, Vec2 at, Vec2 size) {
-  Node& pill = parent.AddChild(name);
-  pill.rect.Place(anchor, at, size);
-  Image& face = pill.AddImage();
-  face.sprite = ui::RoundedRect(size.y / 2);
-  face.sliced = true;
-  face.raycast_target = false;
-  return pill;
-}
-
 // One player's half: three cards in a row and, along the player's edge, the levels and tries.
 // `player_one` turns the half towards the far side of the device.
 Half BuildHalf(Node& root, MultiPlayer& match, bool player_one) {
   SpriteLibrary& sprites = root.GetScene().GetEngine().GetSprites();
   Half half;
-  Node& side = root.AddChild(player_one ? "Player1" : "Player2");
-  side.rect.anchor_min = {0, player_one ? 0.5f : 0};
-  side.rect.anchor_max = {1, player_one ? 1 : 0.5f};
-  side.rect.SetOffsetMin({0, 0});
-  side.rect.SetOffsetMax({0, 0});
-  if (player_one) side.rotation = 180;
+  Node& side = PlayerSide(root, player_one);
   const Color accent = player_one ? look::NORMAL : look::TWO_PLAYER;
 
   for (int i = 0; i < 3; ++i) {
@@ -76,12 +62,12 @@ Half BuildHalf(Node& root, MultiPlayer& match, bool player_one) {
     half.marks[k] = &mark;
   }
 
-  Node& levels = Pill(side, "Levels", {0, 0}, {200, COUNTERS_FROM_EDGE}, {300, 120});
+  Node& levels = widgets::Pill(side, "Levels", {0, 0}, {200, COUNTERS_FROM_EDGE}, {300, 120});
   levels.image()->color = accent;
   Node& level_text = levels.AddChild("Text");
   level_text.rect.Stretch(20, 10, 20, 10);
   half.levels = &widgets::Label(level_text, "", 60, WHITE, true);
-  Node& tries = Pill(side, "Tries", {1, 0}, {-200, COUNTERS_FROM_EDGE}, {300, 120});
+  Node& tries = widgets::Pill(side, "Tries", {1, 0}, {-200, COUNTERS_FROM_EDGE}, {300, 120});
   Node& heart = tries.AddChild("Heart");
   heart.rect.Place({0, 0.5f}, {70, 0}, {80, 80});
   widgets::Picture(heart, sprites.Get("heart"));

@@ -79,6 +79,16 @@ Image& Picture(Node& node, SpriteRef sprite) {
   return image;
 }
 
+Node& Pill(Node& parent, const std::string& name, Vec2 anchor, Vec2 at, Vec2 size) {
+  Node& pill = parent.AddChild(name);
+  pill.rect.Place(anchor, at, size);
+  Image& face = pill.AddImage();
+  face.sprite = ui::RoundedRect(size.y / 2);
+  face.sliced = true;
+  face.raycast_target = false;
+  return pill;
+}
+
 Text& Label(Node& node, const std::string& text, float size, Color color, bool bold) {
   Text& t = node.AddText();
   t.text = text;

@@ -28,6 +28,9 @@ Node& Spinner(Node& parent, const std::string& name, Color color);
 // A picture filling its node without distortion, letting touches through to what lies beneath.
 Image& Picture(Node& node, SpriteRef sprite);
 
+// A white fully rounded plate for a counter, placed at an anchor point.
+Node& Pill(Node& parent, const std::string& name, Vec2 anchor, Vec2 at, Vec2 size);
+
 // A text label filling its node; shrinks to fit by default.
 Text& Label(Node& node, const std::string& text, float size, Color color, bool bold = false);
 // A rounded button of `color` with a white bold caption child named "Text".
