@@ -46,6 +46,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
       Fail("cannot make a " + std::to_string(options.width) + "x" + std::to_string(options.height) + " image");
     renderer_.reset(SDL_CreateSoftwareRenderer(image_.get()));
     if (!renderer_) Fail("cannot draw offscreen");
+    repaints_ = true;  // the image keeps what was drawn: a frame repaints only what changed
   } else {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the first tap on the window is a tap
@@ -60,9 +61,15 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) Fail("cannot draw in the window");
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) log::Info(std::string("drawing with SDL's ") + info.name);
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
+      log::Info(std::string("drawing with SDL's ") + info.name);
+      // The software renderer draws into the window's own surface, which keeps its pixels between
+      // frames; what a GPU presents is gone after each frame.
+      repaints_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
   }
   drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), *fonts_);
+  if (image_) drawer_->BlendInto(image_.get());
 
   prefs_ = std::make_unique<FilePrefs>(persistent_ + "/prefs.txt");
   files_ = std::make_unique<DiskFiles>(persistent_, AssetsDir(),
@@ -127,19 +134,19 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
       return;
     case SDL_RENDER_DEVICE_RESET:
       drawer_->ForgetTextures();  // the renderer lost them all; they are made again when drawn
-      shown_.Forget();
+      ForgetShown();
       return;
     case SDL_RENDER_TARGETS_RESET:
-      shown_.Forget();
+      ForgetShown();
       return;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           FitCanvas();
-          shown_.Forget();
+          ForgetShown();
           break;
         case SDL_WINDOWEVENT_EXPOSED:
-          shown_.Forget();
+          ForgetShown();
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
@@ -149,7 +156,7 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
           SetPaused(false);
-          shown_.Forget();
+          ForgetShown();
           break;
         default:
           break;
@@ -186,7 +193,12 @@ void DesktopApp::FitCanvas() {
   Canvas& canvas = engine_->GetCanvas();
   if (w == canvas.ScreenWidth() && h == canvas.ScreenHeight()) return;
   canvas.SetScreenSize(w, h);
+  ForgetShown();
+}
+
+void DesktopApp::ForgetShown() {
   shown_.Forget();
+  drawer_->ForgetShown();
 }
 
 void DesktopApp::Frame(double real_dt) {
@@ -201,9 +213,13 @@ void DesktopApp::Present() {
     if (shown_.LooksLike(engine_->Drawn())) return;
     shown_.Remember(engine_->Drawn());
   }
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
-  drawer_->Draw(engine_->Drawn(), engine_->GetCanvas());
+  if (repaints_) {
+    drawer_->Repaint(engine_->Drawn(), engine_->GetCanvas());
+  } else {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    drawer_->Draw(engine_->Drawn(), engine_->GetCanvas());
+  }
   if (window_)
     SDL_RenderPresent(renderer_.get());
   else

@@ -76,6 +76,8 @@ class DesktopApp {
     void operator()(SDL_Surface* surface) const;
   };
   void FitCanvas();
+  // The window's or image's pixels are no longer the last frame's: the next one is drawn whole.
+  void ForgetShown();
   void SetPaused(bool paused);
   Vec2 PointsToPixels() const;
 
@@ -96,7 +98,8 @@ class DesktopApp {
   HouseRewardedVideo video_;
   DesktopNotifications notifications_;
   std::unique_ptr<Engine> engine_;
-  ShownFrame shown_;  // what the window shows
+  ShownFrame shown_;       // what the window shows
+  bool repaints_ = false;  // the target keeps its pixels: each frame repaints only what changed
   bool quitting_ = false;
   bool paused_ = false;
 };

@@ -20,8 +20,12 @@ bool SameLook(const DrawCommand& a, const DrawCommand& b) {
 bool ShownFrame::LooksLike(const DrawList& list) const {
   if (!valid_ || list.size() != list_.size()) return false;
   for (size_t i = 0; i < list.size(); ++i)
-    if (!SameLook(list_[i], list[i]) || bitmap_ids_[i] != BitmapId(list[i])) return false;
+    if (!SameAt(list, i, i)) return false;
   return true;
+}
+
+bool ShownFrame::SameAt(const DrawList& list, size_t i, size_t j) const {
+  return SameLook(list_[j], list[i]) && bitmap_ids_[j] == BitmapId(list[i]);
 }
 
 void ShownFrame::Remember(const DrawList& list) {

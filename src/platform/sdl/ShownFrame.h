@@ -14,6 +14,10 @@ class ShownFrame {
   bool LooksLike(const DrawList& list) const;
   void Remember(const DrawList& list);
   void Forget() { valid_ = false; }  // the window lost its pixels
+  bool Valid() const { return valid_; }
+  size_t Size() const { return list_.size(); }
+  // True when command `i` of `list` looks like command `j` of the remembered frame.
+  bool SameAt(const DrawList& list, size_t i, size_t j) const;
 
  private:
   DrawList list_;

@@ -71,6 +71,7 @@ TextTexture TextureCache::ForText(const std::string& utf8, int pixel_size, bool 
   SDL_Surface* glyphs = font ? TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
   if (glyphs) {
     made.texture = SDL_CreateTextureFromSurface(renderer_, glyphs);
+    made.id = Bitmap::NextId();
     made.width = glyphs->w;
     made.height = glyphs->h;
     SDL_FreeSurface(glyphs);

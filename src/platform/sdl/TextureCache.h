@@ -15,8 +15,9 @@ class TtfFontMetrics;
 
 struct TextTexture {
   SDL_Texture* texture = nullptr;
-  int width = 0;   // [px]
-  int height = 0;  // [px]
+  uint64_t id = 0;  // unique among texts and bitmaps (Bitmap::NextId), for what is made from it
+  int width = 0;    // [px]
+  int height = 0;   // [px]
 };
 
 class TextureCache {
