@@ -1,5 +1,4 @@
 // A level's three photographs shown on the desktop (read, decode, texture) against a bare decode of the same files.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
 
@@ -14,7 +13,6 @@
 #include "platform/sdl/Assets.h"
 #include "platform/sdl/DesktopApp.h"
 #include "platform/sdl/TextureCache.h"
-#include "platform/sdl/TtfFontMetrics.h"
 
 using namespace plk;
 
@@ -35,16 +33,12 @@ void BM_DesktopLevelPhotosVsBareDecode(benchmark::State& state) {
   options.offscreen = true;
   options.width = 64;  // the output does not matter: nothing is drawn
   options.height = 64;
-  sdl::DesktopApp app(options);  // the desktop's own files and decoder
+  sdl::DesktopApp app(options);  // the desktop's own files, decoder and software renderer
   Node& root = app.GetEngine().GetScene().CreateRoot("Screen");
   auto& screen = root.AddComponent<Slots>();
   for (auto& image : screen.images) image = &root.AddChild("Image").AddImage();
-
-  // The drawing side of the software renderer: where a photograph becomes a texture.
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-  sdl::TtfFontMetrics fonts;
-  auto textures = std::make_unique<sdl::TextureCache>(renderer, fonts);
+  // Where a photograph becomes a texture: the renderer's own.
+  sdl::TextureCache& textures = app.Textures();
 
   tjhandle tj = tjInitDecompress();
   std::vector<uint8_t> pixels(512 * 512 * 4);
@@ -53,7 +47,7 @@ void BM_DesktopLevelPhotosVsBareDecode(benchmark::State& state) {
     const auto t0 = std::chrono::steady_clock::now();
     for (int slot = 0; slot < 3; ++slot) screen.ChangeImage(slot);
     const auto t1 = std::chrono::steady_clock::now();
-    for (Image* image : screen.images) benchmark::DoNotOptimize(textures->ForBitmap(*image->sprite->bitmap));
+    for (Image* image : screen.images) benchmark::DoNotOptimize(textures.ForBitmap(*image->sprite->bitmap));
     const auto t2 = std::chrono::steady_clock::now();
     for (const auto& name : LEVEL) {
       auto bytes = ReadWholeFile(sdl::AssetsDir() + "/StreamingAssets/" + name + ".jpg");
@@ -67,14 +61,12 @@ void BM_DesktopLevelPhotosVsBareDecode(benchmark::State& state) {
     loader += Seconds(t1 - t0);
     upload += Seconds(t2 - t1);
     bare += Seconds(t3 - t2);
+    // The next level's photographs are new pictures, each replacing one of these, as in a game.
     state.PauseTiming();
-    textures->Clear();  // the next level's photographs are new pictures, as in a game
+    for (long long frame = 0; frame <= sdl::TextureCache::KEEP_UNUSED; ++frame) textures.EndFrame();
     state.ResumeTiming();
   }
   tjDestroy(tj);
-  textures.reset();
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(target);
   state.counters["loader_us"] = benchmark::Counter(loader * 1e6, benchmark::Counter::kAvgIterations);
   state.counters["upload_us"] = benchmark::Counter(upload * 1e6, benchmark::Counter::kAvgIterations);
   state.counters["bare_us"] = benchmark::Counter(bare * 1e6, benchmark::Counter::kAvgIterations);

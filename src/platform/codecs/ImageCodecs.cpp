@@ -19,7 +19,7 @@ ImageCodecs::~ImageCodecs() {
   if (jpeg_) tjDestroy(static_cast<tjhandle>(jpeg_));
 }
 
-std::optional<Bitmap> ImageCodecs::DecodeJpeg(const Bytes& data) {
+std::optional<ImageCodecs::Size> ImageCodecs::JpegSize(const Bytes& data) {
   if (!jpeg_ || data.empty()) return std::nullopt;
   auto h = static_cast<tjhandle>(jpeg_);
   int width = 0, height = 0, subsampling = 0, colorspace = 0;
@@ -29,13 +29,26 @@ std::optional<Bitmap> ImageCodecs::DecodeJpeg(const Bytes& data) {
     log::Warn(std::string("not a readable JPEG: ") + tjGetErrorStr2(h));
     return std::nullopt;
   }
-  Bitmap bitmap(width, height);
-  if (tjDecompress2(h, data.data(), static_cast<unsigned long>(data.size()), bitmap.rgba.data(), width, 0, height,
+  return Size{width, height};
+}
+
+bool ImageCodecs::DecodeJpegInto(const Bytes& data, uint8_t* pixels, int pitch, Size size) {
+  auto h = static_cast<tjhandle>(jpeg_);
+  // A damaged file decodes with a warning, and libjpeg-turbo still writes every row.
+  if (tjDecompress2(h, data.data(), static_cast<unsigned long>(data.size()), pixels, size.width, pitch, size.height,
                     TJPF_RGBA, TJFLAG_ACCURATEDCT) != 0 &&
       tjGetErrorCode(h) == TJERR_FATAL) {
     log::Warn(std::string("JPEG decoding failed: ") + tjGetErrorStr2(h));
-    return std::nullopt;
+    return false;
   }
+  return true;
+}
+
+std::optional<Bitmap> ImageCodecs::DecodeJpeg(const Bytes& data) {
+  const std::optional<Size> size = JpegSize(data);
+  if (!size) return std::nullopt;
+  Bitmap bitmap(size->width, size->height, Bitmap::Uninitialised{});  // every pixel is written
+  if (!DecodeJpegInto(data, bitmap.rgba.data(), size->width * 4, *size)) return std::nullopt;
   return bitmap;
 }
 
@@ -53,7 +66,7 @@ std::optional<Bitmap> ImageCodecs::DecodePng(const Bytes& data) {
     return std::nullopt;
   }
   image.format = PNG_FORMAT_RGBA;
-  Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+  Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height), Bitmap::Uninitialised{});
   if (!png_image_finish_read(&image, nullptr, bitmap.rgba.data(), 0, nullptr)) {
     log::Warn(std::string("PNG decoding failed: ") + image.message);
     png_image_free(&image);

@@ -11,6 +11,7 @@
 #include "DrawListRenderer.h"
 #include "PointerTranslator.h"
 #include "PrefPath.h"
+#include "TextureDecoder.h"
 #include "TtfFontMetrics.h"
 
 namespace plk::sdl {
@@ -70,6 +71,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
   }
   drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), *fonts_);
   if (image_) drawer_->BlendInto(image_.get());
+  if (repaints_) texture_decoder_ = std::make_unique<TextureDecoder>(codecs_, drawer_->Textures());
 
   prefs_ = std::make_unique<FilePrefs>(persistent_ + "/prefs.txt");
   files_ = std::make_unique<DiskFiles>(persistent_, AssetsDir(),
@@ -79,7 +81,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
   services.device = &device_;
   services.prefs = prefs_.get();
   services.files = files_.get();
-  services.image_decoder = &codecs_;
+  services.image_decoder = texture_decoder_ ? static_cast<ImageDecoder*>(texture_decoder_.get()) : &codecs_;
   services.analytics = analytics_.get();
   services.rewarded_video = &video_;
   services.notifications = &notifications_;
@@ -97,6 +99,8 @@ void DesktopApp::SdlDelete::operator()(SDL_Renderer* renderer) const { SDL_Destr
 void DesktopApp::SdlDelete::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
 FontMetrics& DesktopApp::Fonts() { return *fonts_; }
+
+TextureCache& DesktopApp::Textures() { return drawer_->Textures(); }
 
 void DesktopApp::Run(const std::function<void()>& after_present) {
   const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -26,6 +26,8 @@ namespace plk::sdl {
 
 class DrawListRenderer;
 class PointerTranslator;
+class TextureCache;
+class TextureDecoder;
 class TtfFontMetrics;
 
 struct DesktopOptions {
@@ -64,6 +66,9 @@ class DesktopApp {
   void Present();
   bool Quitting() const { return quitting_; }
 
+  // The textures the window or image is drawn from.
+  TextureCache& Textures();
+
   // Offscreen only: the image as drawn by the last Present.
   bool SavePng(const std::string& path) const;
   std::array<uint8_t, 4> PixelAt(int x, int y) const;  // RGBA; zero outside the image
@@ -94,6 +99,7 @@ class DesktopApp {
   std::unique_ptr<FilePrefs> prefs_;
   std::unique_ptr<DiskFiles> files_;
   ImageCodecs codecs_;
+  std::unique_ptr<TextureDecoder> texture_decoder_;  // on the software renderer: photographs into textures
   std::unique_ptr<JsonLinesAnalytics> analytics_;
   HouseRewardedVideo video_;
   DesktopNotifications notifications_;

@@ -34,6 +34,7 @@ class DrawListRenderer {
   void ForgetShown() { shown_.Forget(); }
 
   const TextureCache& Textures() const { return textures_; }
+  TextureCache& Textures() { return textures_; }
   const StretchCache& Stretched() const { return stretched_; }
   // Off: every picture is resampled as it is drawn (what the kept ones are compared with).
   void KeepStretched(bool on);
