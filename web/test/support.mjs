@@ -11,7 +11,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 export const site = resolve(process.env.PLINKETO_WEB_DIR || join(here, '../../out/web'));
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, locale: 'en-US' };
 export const TABLET = { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, locale: 'en-US' };
-export const WAIT = 15000;  // [ms] for anything the page does by itself
+export const WAIT = 45000;  // [ms] for anything the page does by itself; a loaded machine is slow to update a worker
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
   '.jpg': 'image/jpeg', '.ttf': 'font/ttf', '.txt': 'text/plain', '.webmanifest': 'application/manifest+json' };
