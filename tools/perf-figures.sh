@@ -112,7 +112,7 @@ echo "| first frame shown, after the process starts (median of $runs; slowest) |
 echo "| main menu takes a touch, after the process starts (median; slowest) | $menu_median ms ($menu_max ms) | — | |"
 echo "| frame during a reveal, 1080 × 1920, software renderer: median ($frame_count frames) | $frame_median ms | — | |"
 echo "| frame during a reveal, 1080 × 1920, software renderer: 99th percentile | $frame_p99 ms | under 8 ms | $(verdict "$frame_p99" 8) |"
-echo "| a level's three pictures shown (read, decode, texture) against a bare libjpeg-turbo decode | $ratio × ($(awk -v l="$loader_us" -v u="$upload_us" 'BEGIN { printf "%.2f", (l + u) / 1000 }') ms against $(awk -v b="$bare_us" 'BEGIN { printf "%.2f", b / 1000 }') ms; read and decode alone $loader_ratio ×) | within 1.2 × | $(verdict "$ratio" 1.2) |"
+echo "| a level's three pictures shown (read, decode, texture) against a bare libjpeg-turbo decode | $ratio × ($(awk -v l="$loader_us" -v u="$upload_us" 'BEGIN { printf "%.2f", (l + u) / 1000 }') ms against $(awk -v b="$bare_us" 'BEGIN { printf "%.2f", b / 1000 }') ms; the loader alone, files read and decoded into their textures, $loader_ratio ×) | within 1.2 × | $(verdict "$ratio" 1.2) |"
 echo "| peak memory (maximum resident set): start to the main menu | $menu_mb MB | under 80 MB | $(verdict "$menu_mb" 80) |"
 echo "| peak memory: a Classic game's first reveal at 1080 × 1920 | $level_mb MB | under 80 MB | $(verdict "$level_mb" 80) |"
 echo "| installed game (cmake --install, Release) | $total_mb MB: game $binary_mb MB, photographs $photos_mb MB | — | |"
