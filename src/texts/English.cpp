@@ -46,8 +46,9 @@ const TextTables& EnglishTexts() {
                "Internet connection. If your connection is functional and it still does not work, there is no more "
                "ads for today, try again tomorrow.",
                "Code and graphics by Vornholt. The pictures come from free open picture libraries: Noto Emoji, "
-               "Twemoji, OpenMoji, Fluent Emoji, IconPark, "
-               "Emoji One, Streamline, Firefox OS Emoji, Game Icons and Health Icons.",
+               "Twemoji, OpenMoji, Fluent Emoji (flat and 3D), IconPark, Emoji One, Streamline, Firefox OS Emoji, "
+               "Game Icons, Health Icons, the Tux Paint stamps and the Open Clip Art Library, and from drawings of "
+               "our own.",
                "Back"},
       .TutoSteps = {"Remember: to win, you must click on the image whose subject has nothing to do with the other two "
                     "images",

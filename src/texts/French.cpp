@@ -48,8 +48,9 @@ const TextTables& FrenchTexts() {
                "cela ne marche toujours pas, il n’y a plus de publicités disponibles pour aujourd’hui : réessayez "
                "demain.",
                "Code et graphismes réalisés par Vornholt. Les images proviennent de bibliothèques d’images libres et "
-               "gratuites : Noto Emoji, Twemoji, OpenMoji, Fluent Emoji, IconPark, "
-               "Emoji One, Streamline, Firefox OS Emoji, Game Icons et Health Icons.",
+               "gratuites : Noto Emoji, Twemoji, OpenMoji, Fluent Emoji (à plat et en 3D), IconPark, Emoji One, "
+               "Streamline, Firefox OS Emoji, Game Icons, Health Icons, les tampons de Tux Paint et l’Open Clip Art "
+               "Library, ainsi que de nos propres dessins.",
                "Retour"},
       .TutoSteps = {"Rappel : pour gagner, touchez l’image dont le sujet n’a rien à voir avec les deux autres.",
                     "Rappel : dans ce mode de jeu, pour gagner, touchez les deux images dont le sujet n’a rien à voir "

@@ -47,8 +47,9 @@ const TextTables& GermanTexts() {
                "lädt, überprüfe deine Internetverbindung. Wenn deine Verbindung funktioniert und es trotzdem nicht "
                "klappt, gibt es für heute keine Werbung mehr – versuche es morgen wieder.",
                "Code und Grafik von Vornholt. Die Bilder stammen aus freien, offenen Bildbibliotheken: Noto Emoji, "
-               "Twemoji, OpenMoji, Fluent Emoji, IconPark, "
-               "Emoji One, Streamline, Firefox OS Emoji, Game Icons und Health Icons.",
+               "Twemoji, OpenMoji, Fluent Emoji (flach und in 3D), IconPark, Emoji One, Streamline, Firefox OS "
+               "Emoji, Game Icons, Health Icons, den Stempeln von Tux Paint und der Open Clip Art Library – und aus "
+               "unseren eigenen Zeichnungen.",
                "Zurück"},
       .TutoSteps = {"Denk dran: Um zu gewinnen, musst du das Bild antippen, dessen Motiv nichts mit den beiden anderen "
                     "Bildern zu tun hat.",

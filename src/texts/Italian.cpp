@@ -46,8 +46,9 @@ const TextTables& ItalianTexts() {
                "controlla la connessione a Internet. Se la connessione funziona ma il problema persiste, per oggi non "
                "ci sono altri annunci: riprova domani.",
                "Codice e grafica di Vornholt. Le immagini provengono da librerie di immagini libere e aperte: Noto "
-               "Emoji, Twemoji, OpenMoji, Fluent Emoji, IconPark, "
-               "Emoji One, Streamline, Firefox OS Emoji, Game Icons e Health Icons.",
+               "Emoji, Twemoji, OpenMoji, Fluent Emoji (piatte e in 3D), IconPark, Emoji One, Streamline, Firefox OS "
+               "Emoji, Game Icons, Health Icons, i timbri di Tux Paint e la Open Clip Art Library, oltre che da "
+               "disegni nostri.",
                "Indietro"},
       .TutoSteps = {"Ricorda: per vincere devi toccare l'immagine il cui soggetto non ha niente a che fare con le "
                     "altre due",

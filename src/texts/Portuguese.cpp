@@ -45,8 +45,9 @@ const TextTables& PortugueseTexts() {
                "verifique sua conexão com a internet. Se a sua conexão estiver funcionando e mesmo assim não der "
                "certo, não há mais anúncios por hoje: tente novamente amanhã.",
                "Código e gráficos de Vornholt. As imagens vêm de bibliotecas de imagens livres e gratuitas: Noto "
-               "Emoji, Twemoji, OpenMoji, Fluent Emoji, IconPark, "
-               "Emoji One, Streamline, Firefox OS Emoji, Game Icons e Health Icons.",
+               "Emoji, Twemoji, OpenMoji, Fluent Emoji (planos e em 3D), IconPark, Emoji One, Streamline, Firefox OS "
+               "Emoji, Game Icons, Health Icons, os carimbos do Tux Paint e a Open Clip Art Library, além de "
+               "desenhos nossos.",
                "Voltar"},
       .TutoSteps = {"Lembre-se: para vencer, você deve tocar na imagem cujo tema não tem nada a ver com as outras "
                     "duas.",

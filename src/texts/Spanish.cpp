@@ -45,9 +45,10 @@ const TextTables& SpanishTexts() {
       .Info = {"El anuncio se está cargando: espera unos instantes y vuelve a intentarlo. Si el anuncio no se carga, "
                "comprueba tu conexión a internet. Si tu conexión funciona y aun así no se carga, es que no quedan más "
                "anuncios por hoy: vuelve a intentarlo mañana.",
-               "Código y gráficos de Vornholt. Las imágenes proceden de bibliotecas de imágenes gratuitas y abiertas: "
-               "Noto Emoji, Twemoji, OpenMoji, Fluent Emoji, IconPark, "
-               "Emoji One, Streamline, Firefox OS Emoji, Game Icons y Health Icons.",
+               "Código y gráficos de Vornholt. Las imágenes proceden de bibliotecas de imágenes gratuitas y "
+               "abiertas: Noto Emoji, Twemoji, OpenMoji, Fluent Emoji (planos y en 3D), IconPark, Emoji One, "
+               "Streamline, Firefox OS Emoji, Game Icons, Health Icons, los sellos de Tux Paint y la Open Clip Art "
+               "Library, además de dibujos propios.",
                "Atrás"},
       .TutoSteps = {"Recuerda: para ganar, tienes que tocar la imagen cuyo tema no tiene nada que ver con las otras "
                     "dos.",

@@ -7,24 +7,14 @@
 #include <map>
 #include <set>
 
-#include "catalogue/Catalogue.h"
+#include "catalogue/PhotoTables.h"
 #include "platform/DiskFiles.h"
 #include "platform/codecs/ImageCodecs.h"
 
 using namespace plk;
+using namespace plk::photos;
 
 namespace {
-
-const std::string FOLDER = std::string(PLINKETO_ASSETS_DIR) + "/StreamingAssets/";
-
-std::vector<std::pair<std::string, ItemGrid>> Grids() {
-  return {{"Fruits", catalogue::FruitList()},     {"Legumes", catalogue::LegumeList()},
-          {"Plats", catalogue::Plats()},          {"Boisson", catalogue::DrinkList()},
-          {"Epices", catalogue::EpicesList()},    {"Vehicules", catalogue::VehiculesList()},
-          {"Animaux", catalogue::AnimalList()},   {"Lieu", catalogue::LieuList()},
-          {"Objets", catalogue::ObjetsList()},    {"Couleurs", catalogue::ColorsList()},
-          {"CouleursBis", catalogue::ColorsListbis()}};
-}
 
 // True when the frame header is baseline (SOF0), not progressive.
 bool IsBaseline(const Bytes& jpeg) {
@@ -44,7 +34,7 @@ TEST(PhotoFilesTest, EveryPhotoNameHasABaselineSquareJpegOfModestSize) {
   EXPECT_GE(names.size(), 990u);
   ImageCodecs codecs;
   for (const std::string& name : names) {
-    auto bytes = ReadWholeFile(FOLDER + name + ".jpg");
+    auto bytes = ReadWholeFile(PICTURES + name + ".jpg");
     ASSERT_TRUE(bytes) << "missing: " << name << ".jpg";
     EXPECT_LE(bytes->size(), 60u * 1024) << name;
     EXPECT_TRUE(IsBaseline(*bytes)) << name << " is not a baseline JPEG";
@@ -60,7 +50,7 @@ TEST(PhotoFilesTest, WithinACategoryDifferentItemsNeverShareAPicture) {
     std::map<size_t, std::string> seen;  // content hash → photo name
     for (auto& row : grid)
       for (auto& name : row) {
-        auto bytes = ReadWholeFile(FOLDER + name + ".jpg");
+        auto bytes = ReadWholeFile(PICTURES + name + ".jpg");
         if (!bytes) continue;  // reported by the test above
         size_t hash = std::hash<std::string>{}(std::string(bytes->begin(), bytes->end()));
         auto [it, fresh] = seen.emplace(hash, name);

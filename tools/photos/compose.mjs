@@ -1,6 +1,6 @@
-// Turns one row of sources.tsv into a 512 x 512 SVG: a soft card background, one or more artworks from the
-// installed picture sets (or a synthetic colour swatch, splash or fabric), an optional lettered name.
-import { resolveIcon } from './lib-sets.mjs';
+// Turns one line of the source list into a 512 x 512 SVG: a soft card background and one or more artworks from
+// the picture sets, our own drawings, or a drawn colour swatch, splash or fabric. Cards carry no lettering.
+import { resolveIcon, isFileSet, resolveFileArt } from './lib-sets.mjs';
 
 export const SIZE = 512;
 
@@ -31,10 +31,6 @@ function rgbToHex([r, g, b]) {
 export function shade(hex, t) {
   const c = hexToRgb(hex);
   return rgbToHex(c.map((x) => (t >= 0 ? x + (255 - x) * t : x * (1 + t))));
-}
-
-function esc(s) {
-  return String(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 }
 
 // Pale card tints, picked by name so that the four variants of one item differ.
@@ -273,6 +269,7 @@ function layerContent(art, seed, swap) {
   if (kind === 'sprouts') return { ...sprouts('#' + a.replace('#', ''), r), vb: [0, 0, 100, 100] };
   if (kind === 'teabag') return { ...teabag('#' + a.replace('#', ''), r), vb: [0, 0, 100, 100] };
   if (kind === 'fabric') return { ...fabric('#' + a.replace('#', ''), b, r), vb: [0, 0, 100, 100] };
+  if (isFileSet(kind)) return { defs: '', ...resolveFileArt(art) };
   const icon = resolveIcon(kind, a);
   if (!icon) throw new Error(`no icon ${art}`);
   let body = icon.body;
@@ -299,12 +296,12 @@ function layerContent(art, seed, swap) {
 
 // opts, separated by ';': zoom, rot (degrees), flip (h|v), dx, dy (fractions of the card), color (fill of a
 // one-colour artwork), swap (#from>#to,... recolours an artwork), gray, hue (degrees), sat, bright, tint (a colour
-// the artwork is multiplied by), in that order; and for the card: label (lettered name), labelsize, margin
-// (fraction of the card, default 0.13), shadow (0 to switch it off).
+// the artwork is multiplied by), in that order; and for the card: margin (fraction of the card, default 0.13),
+// shadow (0 to switch it off).
 export function parseOpts(str) {
   const o = {};
   if (!str) return o;
-  // key=value pairs separated by ';' (values may hold spaces, as labels do).
+  // key=value pairs separated by ';'.
   for (const part of str.split(';')) {
     const p = part.trim();
     if (!p) continue;
@@ -364,10 +361,9 @@ export function composeSvg(row) {
   const defs = [];
   const o = parseOpts(row.opts);
   const bg = background(row.bg, row.photo, defs);
-  const hasLabel = !!o.label;
+  if (o.label) throw new Error(`${row.photo}: cards carry no lettering (label=)`);
   const margin = Number(o.margin ?? 0.13) * SIZE;
   const main = { x: margin, y: margin, w: SIZE - 2 * margin, h: SIZE - 2 * margin };
-  if (hasLabel) { main.y = margin * 0.7; main.h = SIZE - margin * 0.7 - 150; main.x += 40; main.w -= 80; }
   const layers = row.art.split('+');
   let art = '';
   layers.forEach((recipe, i) => {
@@ -386,13 +382,5 @@ export function composeSvg(row) {
     defs.push(`<filter id="shadow" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur in="SourceAlpha" stdDeviation="7"/><feOffset dx="0" dy="7" result="b"/><feComponentTransfer><feFuncA type="linear" slope="0.22"/></feComponentTransfer><feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>`);
     shadow = ' filter="url(#shadow)"';
   }
-  let label = '';
-  if (hasLabel) {
-    const text = o.label;
-    const fs = Number(o.labelsize || Math.min(60, Math.floor((SIZE - 90) / (text.length * 0.64))));
-    const w = Math.min(SIZE - 30, text.length * fs * 0.64 + 56);
-    label = `<rect x="${(SIZE - w) / 2}" y="${SIZE - 128}" width="${w}" height="${fs + 34}" rx="${(fs + 34) / 2}" fill="#ffffff" fill-opacity="0.92" stroke="#33334d" stroke-opacity="0.15" stroke-width="3"/>` +
-      `<text x="${SIZE / 2}" y="${SIZE - 128 + (fs + 34) / 2 + fs * 0.35}" text-anchor="middle" font-family="DejaVu Sans" font-weight="bold" font-size="${fs}" fill="#2b2b40">${esc(text)}</text>`;
-  }
-  return `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="${SIZE}" height="${SIZE}" viewBox="0 0 ${SIZE} ${SIZE}"><defs>${defs.join('')}</defs>${bg}<g${shadow}>${art}</g>${label}</svg>`;
+  return `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="${SIZE}" height="${SIZE}" viewBox="0 0 ${SIZE} ${SIZE}"><defs>${defs.join('')}</defs>${bg}<g${shadow}>${art}</g></svg>`;
 }

@@ -1,7 +1,10 @@
 #!/bin/bash
 # Renders one contact sheet per category: out/contact-sheets/<category>.png (every row: its English name and its
 # four pictures side by side), and the same sheets cut into parts of ROWS_PER_PART rows
-# (<category>-partN.png), which are easier to read on a screen.
+# (<category>-partN.png), which are easier to read on a screen. Pictures are shown at 200 px, about the size of a
+# card on a phone held at arm's length.
+#   ./contact-sheets.sh                 every category
+#   ./contact-sheets.sh Fruits Plats    only these
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(cd "$here/../.." && pwd)"
@@ -31,9 +34,15 @@ make_row() { # category row english p0 p1 p2 p3
 export -f make_row
 export photos work thumb
 
-tail -n +2 "$here/catalogue.tsv" | tr '\t' '\n' | xargs -d '\n' -n 7 -P "$(nproc)" bash -c 'make_row "$@"' _
+cats=("$@")
+[ ${#cats[@]} -gt 0 ] || mapfile -t cats < <(tail -n +2 "$here/catalogue.tsv" | cut -f1 | uniq)
+for cat in "${cats[@]}"; do
+  grep -q "^$cat"$'\t' "$here/catalogue.tsv" || { echo "contact-sheets: no category $cat" >&2; exit 1; }
+done
+tail -n +2 "$here/catalogue.tsv" | grep -E "^($(IFS='|'; echo "${cats[*]}"))"$'\t' | tr '\t' '\n' |
+  xargs -d '\n' -n 7 -P "$(nproc)" bash -c 'make_row "$@"' _
 
-for cat in $(tail -n +2 "$here/catalogue.tsv" | cut -f1 | uniq); do
+for cat in "${cats[@]}"; do
   mapfile -t rows < <(ls "$work/$cat-"*.png | sort)
   convert "${rows[@]}" -append "$out/$cat.png"
   part=1
