@@ -1,11 +1,14 @@
-// The artwork likeness measure tells one artwork made over from two artworks of one item.
+// What the pictures show, as far as a program can see it: the four pictures of a row are four artworks,
+// not one artwork mirrored, turned, zoomed or recoloured; a colour row's pictures are mostly its colour.
 #include <gtest/gtest.h>
 
 #include "catalogue/CardPixels.h"
+#include "catalogue/PhotoTables.h"
 #include "platform/DiskFiles.h"
 #include "platform/codecs/ImageCodecs.h"
 
 using namespace plk;
+using namespace plk::photos;
 
 namespace {
 
@@ -37,6 +40,36 @@ TEST(ArtworkLikenessTest, TellsOneArtworkMadeOverFromTwoArtworksOfOneItem) {
       EXPECT_GE(likeness, cards::SAME_ARTWORK) << c.card;
     else
       EXPECT_LT(likeness, cards::SAME_ARTWORK) << c.card;
+  }
+}
+
+TEST(PhotoArtworkTest, NoRowShowsOneArtworkTwice) {
+  for (auto& [category, grid] : Grids())
+    for (size_t row = 0; row < grid.size(); ++row) {
+      std::vector<cards::ArtworkPrint> prints;
+      for (const std::string& name : grid[row]) prints.push_back(cards::PrintOf(LoadCard(PICTURES + name + ".jpg")));
+      for (size_t i = 0; i < prints.size(); ++i)
+        for (size_t j = i + 1; j < prints.size(); ++j)
+          EXPECT_LT(cards::ArtworkLikeness(prints[i], prints[j]), cards::SAME_ARTWORK)
+              << category << " row " << row << ": " << grid[row][i] << " and " << grid[row][j]
+              << " are one artwork";
+    }
+}
+
+TEST(PhotoArtworkTest, EachPictureOfAColourRowIsMostlyThatColour) {
+  constexpr double LEAST_SHARE = 0.45;  // of the artwork's pixels in the row's colour
+  for (auto& [category, grid] : Grids()) {
+    if (!IsColourCategory(category)) continue;
+    // The colour rows come in the order of the colour names: blue, red, green, orange, grey, ...
+    for (size_t row = 0; row < grid.size(); ++row) {
+      const auto colour = static_cast<cards::ColourName>(row);
+      for (const std::string& name : grid[row]) {
+        auto shares = cards::ColourShares(LoadCard(PICTURES + name + ".jpg"));
+        ASSERT_FALSE(shares.empty()) << name << ": no artwork stands out from the background";
+        EXPECT_EQ(cards::NameOf(shares.front().first), std::string(cards::NameOf(colour))) << category << ": " << name;
+        EXPECT_GE(shares.front().second, LEAST_SHARE) << category << ": " << name;
+      }
+    }
   }
 }
 
