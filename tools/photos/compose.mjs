@@ -1,5 +1,5 @@
 // Turns one line of the source list into a 512 x 512 SVG: a soft card background and one or more artworks from
-// the picture sets, our own drawings, or a drawn colour swatch, splash or fabric. Cards carry no lettering.
+// the picture sets or our own drawings. Cards carry no lettering.
 import { resolveIcon, isFileSet, resolveFileArt } from './lib-sets.mjs';
 
 export const SIZE = 512;
@@ -93,72 +93,7 @@ function background(recipe, photo, defs) {
   }
 }
 
-// ---------------------------------------------------------------- synthetic colour artworks
-
-function swatch(color, r) {
-  const id = 'sw' + Math.floor(r() * 1e6);
-  return {
-    defs: `<linearGradient id="${id}" x1="0" y1="0" x2="0.3" y2="1"><stop offset="0" stop-color="${shade(color, 0.18)}"/><stop offset="1" stop-color="${shade(color, -0.12)}"/></linearGradient>`,
-    body: `<rect x="6" y="6" width="88" height="88" rx="10" fill="url(#${id})"/><rect x="6" y="6" width="88" height="88" rx="10" fill="none" stroke="${shade(color, -0.3)}" stroke-width="1.5"/><path d="M14 20 q4 -6 12 -6 h30" stroke="#ffffff" stroke-opacity="0.35" stroke-width="4" fill="none" stroke-linecap="round"/>`,
-  };
-}
-
-function splash(color, r) {
-  // A paint splat: a lumpy disc with a few drops around it.
-  const pts = [];
-  const n = 14;
-  for (let i = 0; i < n; i++) {
-    const a = (i / n) * Math.PI * 2;
-    const rad = 26 + r() * 11 + (i % 3 === 0 ? 6 : 0);
-    pts.push([50 + rad * Math.cos(a), 50 + rad * Math.sin(a)]);
-  }
-  let d = `M${pts[0][0].toFixed(1)} ${pts[0][1].toFixed(1)}`;
-  for (let i = 0; i < n; i++) {
-    const p = pts[(i + 1) % n], q = pts[i];
-    const mx = (p[0] + q[0]) / 2, my = (p[1] + q[1]) / 2;
-    const k = 1.05 + r() * 0.1;
-    d += ` Q${(50 + (mx - 50) * k).toFixed(1)} ${(50 + (my - 50) * k).toFixed(1)} ${p[0].toFixed(1)} ${p[1].toFixed(1)}`;
-  }
-  let drops = '';
-  for (let i = 0; i < 7; i++) {
-    const a = r() * Math.PI * 2, dist = 40 + r() * 5, s = 1.8 + r() * 2.6;
-    drops += `<circle cx="${(50 + dist * Math.cos(a)).toFixed(1)}" cy="${(50 + dist * Math.sin(a)).toFixed(1)}" r="${s.toFixed(1)}" fill="${color}"/>`;
-  }
-  return {
-    defs: '',
-    body: `<path d="${d}Z" fill="${color}"/>${drops}<ellipse cx="40" cy="38" rx="12" ry="7" fill="#ffffff" opacity="0.28" transform="rotate(-30 40 38)"/>`,
-  };
-}
-
-function fabric(color, kind, r) {
-  const id = 'fab' + Math.floor(r() * 1e6);
-  const lum = hexToRgb(color).reduce((a, b) => a + b, 0) / 765;
-  const dark = shade(color, lum > 0.9 ? -0.1 : -0.25), light = shade(color, 0.3);
-  let pat;
-  switch (kind) {
-    case 'gingham':
-      pat = `<pattern id="${id}" width="20" height="20" patternUnits="userSpaceOnUse"><rect width="20" height="20" fill="${light}"/><rect width="10" height="20" fill="${color}" opacity="0.7"/><rect width="20" height="10" fill="${color}" opacity="0.7"/></pattern>`;
-      break;
-    case 'stripes':
-      pat = `<pattern id="${id}" width="16" height="16" patternUnits="userSpaceOnUse" patternTransform="rotate(45)"><rect width="16" height="16" fill="${color}"/><rect width="5" height="16" fill="${light}"/></pattern>`;
-      break;
-    case 'dots':
-      pat = `<pattern id="${id}" width="14" height="14" patternUnits="userSpaceOnUse"><rect width="14" height="14" fill="${color}"/><circle cx="7" cy="7" r="3" fill="${light}"/></pattern>`;
-      break;
-    case 'knit':
-      pat = `<pattern id="${id}" width="10" height="12" patternUnits="userSpaceOnUse"><rect width="10" height="12" fill="${dark}"/><path d="M0 0 L5 6 L10 0 L10 6 L5 12 L0 6Z" fill="${color}"/><path d="M1 1 L5 5" stroke="${light}" stroke-width="1" opacity="0.6"/></pattern>`;
-      break;
-    case 'scales':
-      pat = `<pattern id="${id}" width="16" height="12" patternUnits="userSpaceOnUse"><rect width="16" height="12" fill="${dark}"/><circle cx="8" cy="0" r="8" fill="${color}"/><circle cx="0" cy="12" r="8" fill="${color}"/><circle cx="16" cy="12" r="8" fill="${color}"/></pattern>`;
-      break;
-    default: // weave
-      pat = `<pattern id="${id}" width="12" height="12" patternUnits="userSpaceOnUse"><rect width="12" height="12" fill="${dark}"/><rect x="0.5" y="0.5" width="5" height="11" rx="2" fill="${color}"/><rect x="6.5" y="0.5" width="5" height="5" rx="2" fill="${light}"/><rect x="6.5" y="6.5" width="5" height="5" rx="2" fill="${color}"/></pattern>`;
-  }
-  return {
-    defs: pat,
-    body: `<rect x="4" y="4" width="92" height="92" rx="8" fill="url(#${id})"/><rect x="4" y="4" width="92" height="92" rx="8" fill="none" stroke="${dark}" stroke-width="1.2"/>`,
-  };
-}
+// ---------------------------------------------------------------- artworks drawn from one colour
 
 function sewingButton(color, r) {
   const dark = shade(color, -0.3), light = shade(color, 0.35);
@@ -168,20 +103,6 @@ function sewingButton(color, r) {
     defs: '',
     body: `<circle cx="50" cy="50" r="44" fill="${color}" stroke="${dark}" stroke-width="2"/><circle cx="50" cy="50" r="33" fill="none" stroke="${dark}" stroke-width="2.5" opacity="0.5"/>` +
       `<path d="M22 34 A33 33 0 0 1 40 18" stroke="${light}" stroke-width="5" fill="none" stroke-linecap="round" opacity="0.7"/>${holes}`,
-  };
-}
-
-function brushStroke(color, r) {
-  // A thick, slightly wavy paint stroke with a dry, bristly end.
-  const w = 46 + r() * 8;
-  const y0 = 50 + (r() - 0.5) * 8;
-  let d = `M10 ${y0 - w / 2}`;
-  d += ` C35 ${y0 - w / 2 - 10} 60 ${y0 - w / 2 + 8} 90 ${y0 - w / 2 - 2}`;
-  for (let i = 0; i <= 6; i++) d += ` L${90 + (i % 2 ? 4 : -2)} ${y0 - w / 2 + (i * w) / 6}`;
-  d += ` C60 ${y0 + w / 2 + 8} 35 ${y0 + w / 2 - 10} 10 ${y0 + w / 2} Q4 ${y0} 10 ${y0 - w / 2}Z`;
-  return {
-    defs: '',
-    body: `<g transform="rotate(-18 50 50)"><path d="${d}" fill="${color}"/><path d="M16 ${y0 - w / 4} C40 ${y0 - w / 4 - 6} 60 ${y0 - w / 4 + 4} 84 ${y0 - w / 4 - 2}" stroke="#ffffff" stroke-opacity="0.25" stroke-width="3" fill="none"/></g>`,
   };
 }
 
@@ -221,54 +142,16 @@ function tissueBox(color, r) {
   };
 }
 
-function sprouts(color, r) {
-  // Brussels sprouts: small round heads of tight leaves, a few of them on a plate.
-  const n = 3 + Math.floor(r() * 3);
-  const spots = [[34, 58], [64, 60], [49, 38], [28, 36], [72, 36]].slice(0, n);
-  let body = '<ellipse cx="50" cy="80" rx="46" ry="11" fill="#ffffff" stroke="#d8dde3" stroke-width="1.5"/>';
-  for (const [x, y] of spots) {
-    const rad = 15 + r() * 3;
-    const c = shade(color, (r() - 0.5) * 0.3);
-    body += `<circle cx="${x}" cy="${y}" r="${rad.toFixed(1)}" fill="${c}" stroke="${shade(c, -0.3)}" stroke-width="1.2"/>`;
-    for (let k = 0; k < 3; k++) {
-      const a = -1.2 + k * 1.1 + r() * 0.3;
-      const x1 = x + Math.cos(a) * rad * 0.9, y1 = y + Math.sin(a) * rad * 0.9;
-      body += `<path d="M${(x - rad * 0.1).toFixed(1)} ${(y + rad * 0.6).toFixed(1)} Q${(x + (x1 - x) * 0.2).toFixed(1)} ${(y - rad * 0.2).toFixed(1)} ${x1.toFixed(1)} ${y1.toFixed(1)}" stroke="${shade(c, -0.35)}" stroke-width="1.6" fill="none"/>`;
-    }
-    body += `<ellipse cx="${(x - rad * 0.35).toFixed(1)}" cy="${(y - rad * 0.4).toFixed(1)}" rx="${(rad * 0.3).toFixed(1)}" ry="${(rad * 0.18).toFixed(1)}" fill="#ffffff" opacity="0.3"/>`;
-  }
-  return { defs: '', body };
-}
-
-function teabag(color, r) {
-  let leaves = '';
-  for (let i = 0; i < 26; i++) {
-    leaves += `<circle cx="${(34 + r() * 32).toFixed(1)}" cy="${(48 + r() * 40).toFixed(1)}" r="${(0.8 + r() * 1.4).toFixed(1)}" fill="${shade(color, -0.45)}" opacity="0.6"/>`;
-  }
-  return {
-    defs: '',
-    body: `<path d="M50 38 C52 24 62 14 74 10" stroke="#8a7a6a" stroke-width="1.6" fill="none"/>` +
-      `<rect x="68" y="2" width="24" height="16" rx="2" fill="#e5483b" transform="rotate(-12 80 10)"/>` +
-      `<path d="M28 40 L36 32 L64 32 L72 40 L72 90 Q72 94 68 94 L32 94 Q28 94 28 90Z" fill="${color}" stroke="${shade(color, -0.3)}" stroke-width="1.5"/>` +
-      `<path d="M28 40 L72 40" stroke="${shade(color, -0.2)}" stroke-width="1.2" stroke-dasharray="2 2"/>${leaves}`,
-  };
-}
-
 // ---------------------------------------------------------------- one artwork layer
 
-// art: set:icon | swatch:#c | splash:#c | fabric:#c:kind
+// Artworks drawn here from one colour, for the few items no set or drawing shows better.
+const DRAWN_FROM_COLOUR = { button: sewingButton, lasagna, tissues: tissueBox };
+
+// art: set:icon | f3d:slug | tux:path | clip:path | drawn:name | button:#c | lasagna:#c | tissues:#c
 function layerContent(art, seed, swap) {
   const r = rng(seed);
-  const [kind, a, b] = art.split(':');
-  if (kind === 'swatch') return { ...swatch('#' + a.replace('#', ''), r), vb: [0, 0, 100, 100] };
-  if (kind === 'splash') return { ...splash('#' + a.replace('#', ''), r), vb: [0, 0, 100, 100] };
-  if (kind === 'button') return { ...sewingButton('#' + a.replace('#', ''), r), vb: [0, 0, 100, 100] };
-  if (kind === 'stroke') return { ...brushStroke('#' + a.replace('#', ''), r), vb: [0, 0, 100, 100] };
-  if (kind === 'lasagna') return { ...lasagna('#' + a.replace('#', ''), r), vb: [0, 0, 100, 100] };
-  if (kind === 'tissues') return { ...tissueBox('#' + a.replace('#', ''), r), vb: [0, 0, 100, 100] };
-  if (kind === 'sprouts') return { ...sprouts('#' + a.replace('#', ''), r), vb: [0, 0, 100, 100] };
-  if (kind === 'teabag') return { ...teabag('#' + a.replace('#', ''), r), vb: [0, 0, 100, 100] };
-  if (kind === 'fabric') return { ...fabric('#' + a.replace('#', ''), b, r), vb: [0, 0, 100, 100] };
+  const [kind, a] = art.split(':');
+  if (DRAWN_FROM_COLOUR[kind]) return { ...DRAWN_FROM_COLOUR[kind]('#' + a.replace('#', ''), r), vb: [0, 0, 100, 100] };
   if (isFileSet(kind)) return { defs: '', ...resolveFileArt(art) };
   const icon = resolveIcon(kind, a);
   if (!icon) throw new Error(`no icon ${art}`);
