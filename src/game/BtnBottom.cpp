@@ -77,8 +77,7 @@ void BtnBottom::PauseGame() {
     if (game) game->LockOnPause(true);
     BtnNext->button()->interactable = true;
   } else {
-    // Resuming makes the pictures touchable: a pause while they turn would open them too early.
-    if (Data->ItemPause <= 0 || !game || !game->PicturesTouchable()) return;
+    if (Data->ItemPause <= 0) return;
     --Data->ItemPause;
     OnPause = true;
     clock.SetTimeScale(0);

@@ -110,7 +110,12 @@ void GamePlay::ResetGame() {
 }
 
 void GamePlay::ButtonGesture(bool Interact) {
-  for (Node* picture : FourPics) picture->button()->interactable = Interact;
+  level_touchable_ = Interact;
+  ShowTouchability();
+}
+
+void GamePlay::ShowTouchability() {
+  for (size_t place = 0; place < 3; ++place) FourPics[place]->button()->interactable = level_touchable_ && !paused_;
 }
 
 }  // namespace plk

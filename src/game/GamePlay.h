@@ -13,6 +13,7 @@
 namespace plk {
 
 class AdManager;
+class BtnBottom;
 class TimeBar;
 
 class GamePlay : public PhotoScreen {
@@ -124,8 +125,17 @@ class GamePlay : public PhotoScreen {
   const ItemGrid& GridOf(int category) const;
   bool TutorialDone() const { return Data->Tuto[static_cast<size_t>(Data->GameMode)]; }
   int Goal() const;
+  BtnBottom* BottomBar() const;
   void RefreshBottomBar();
   void OpenNextScreen();
+  void ShowTouchability();
+
+  // The pictures' touchability as the level sets it, and whether a pause hides it: a pause keeps
+  // the level's own state, so resuming gives back what the level had, and a level that opens
+  // during a pause stays shut until the game resumes. The pause button is not among them: the
+  // bottom bar arms and disarms it by the pause reserve alone.
+  bool level_touchable_ = false;
+  bool paused_ = false;
 };
 
 void BuildGamePlay(Node& root);

@@ -172,6 +172,9 @@ void GamePlay::EndSequence() { StartSequence(TurnRepLetterHorizontally(true, fal
 void GamePlay::LaunchDisapear() { StartSequence(Disapear()); }
 
 void GamePlay::OpenNextScreen() {
+  // The screens between games are not paused: a pause taken while a won game wound up in real time
+  // ends with the game.
+  if (BtnBottom* bottom = BottomBar(); bottom && bottom->OnPause) bottom->PauseGame();
   const bool video_ready = adManager && adManager->IsAvailable();
   log::Debug("Data to launch : " + std::to_string(Data->SubMode) + " " + (video_ready ? "True" : "False") + " " +
             std::to_string(LevelNumberDisplayed) + " " + (Loosed ? "True" : "False"));
@@ -207,6 +210,7 @@ void GamePlay::retryGame(int Extralife, int ExtraPause, int ExtraNext) {
 }
 
 void GamePlay::ContinuePlaying(int Extralife) {
+  MultiWin = 0;  // a common picture of the lost level does not count towards the next
   RefreshBottomBar();
   ManageLifeNumber(Extralife);
   ResetGame();
@@ -227,17 +231,23 @@ void GamePlay::UpdateGuiInfo() {
   }
 }
 
+BtnBottom* GamePlay::BottomBar() const {
+  Node* bar = FindWithTag("Bottom");
+  return bar ? bar->GetComponent<BtnBottom>() : nullptr;
+}
+
 void GamePlay::RefreshBottomBar() {
-  if (Node* bar = FindWithTag("Bottom"))
-    if (auto* bottom = bar->GetComponent<BtnBottom>()) bottom->CheckBtnState();
+  if (BtnBottom* bottom = BottomBar()) bottom->CheckBtnState();
 }
 
 void GamePlay::LockOnPause(bool Interact) {
-  for (Node* button : FourPics) button->button()->interactable = Interact;
+  paused_ = !Interact;
+  ShowTouchability();
   FourPics[3]->button()->interactable = true;  // the pause button resumes
 }
 
 void GamePlay::ButtonNextLevel() {
+  MultiWin = 0;  // a common picture of the skipped level does not count towards the next
   TimeBarSCript->StopTimer();
   RefreshBottomBar();
   ResetGame();

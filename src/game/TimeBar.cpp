@@ -1,14 +1,15 @@
 // The clock's run: one move per fixed step, frozen while `TimerOn` is false or the game is paused.
 #include "TimeBar.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "GamePlay.h"
 #include "platform/Node.h"
 
 namespace plk {
 namespace {
 constexpr float STEPS_PER_SECOND = 60;
-// Sums of a step that is not a whole fraction land a hair short of the end point.
-constexpr float END_EPSILON = 1e-3f;  // [canvas units]
 }  // namespace
 
 void TimeBar::Awake() {
@@ -31,7 +32,10 @@ void TimeBar::StopTimer() { StopSequence(Co); }
 Sequence TimeBar::TimeLaps() {
   TimerOn = true;
   if (Data->ExtraTime) TimeLeft *= 2;
-  const float ResizeBar = TRAVEL / (TimeLeft * STEPS_PER_SECOND);
+  // Whole steps are counted and the bar is drawn from the count: a fractional move summed step by
+  // step in floating point ends a run a step late or early.
+  const long steps = std::max(1L, std::lround(TimeLeft * STEPS_PER_SECOND));
+  long done = 0;
   for (;;) {
     co_await WaitFixedStep();
     if (!Playing) {
@@ -40,10 +44,11 @@ Sequence TimeBar::TimeLaps() {
       co_return;
     }
     if (TimerOn) {
-      const float x = GetNode().rect.OffsetMax().x - ResizeBar;
+      ++done;
+      const float x = OriginalSizeBar.x - TRAVEL * static_cast<float>(done) / static_cast<float>(steps);
       SizeBar.x = x;
       GetNode().rect.SetOffsetMax({x, SizeBar.y});
-      if (x <= END_POINT + END_EPSILON) {
+      if (done >= steps) {
         Playing = false;
         TimeLeft = 0;
         if (Node* game = FindWithTag("GamePlay"))

@@ -2,6 +2,8 @@
 // player level, the clock, the end of a game, retry and continue.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/common/Game.h"
 #include "game/GamePlay.h"
 #include "game/TimeBar.h"
@@ -18,6 +20,7 @@ struct GamePlayRulesTest : ::testing::Test {
   Settings settings;
   GameData* data = nullptr;
   GamePlay* game = nullptr;
+  int next_boosters = 0;  // brought into the game
 
   void Open(int mode, int sub_mode, int level, bool tutorial_done = true) {
     RegisterTemplates(host.GetEngine().GetTemplates(), settings);
@@ -27,6 +30,7 @@ struct GamePlayRulesTest : ::testing::Test {
     data->SubMode = sub_mode;
     data->Level[static_cast<size_t>(mode)] = level;
     data->Tuto[static_cast<size_t>(mode)] = tutorial_done;
+    data->ItemNext = next_boosters;
     Random::Seed(99);
     game = host.GetScene().Instantiate("GamePlay")->GetComponent<GamePlay>();
     host.Frame();
@@ -138,6 +142,35 @@ TEST_F(GamePlayRulesTest, ATenSecondClockIsSixHundredStepsAndTimeOutEndsTheGameW
   }
 }
 
+TEST_F(GamePlayRulesTest, EveryClockLastsExactlyItsLengthInFixedSteps) {
+  struct Case {
+    float time_left;  // [s] as the game sets it
+    bool time_booster;
+    int steps;
+  } cases[] = {{3, false, 180},   {4, false, 240},  {9, false, 540},   {10, false, 600},
+               {14, false, 840},  {7, true, 840},   {20, false, 1200}, {10, true, 1200},
+               {60, false, 3600}, {60, true, 7200}, {120, false, 7200}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.time_left)) + (c.time_booster ? " s doubled" : " s"));
+    host.GetScene().DestroyScreens();
+    host.Frame();
+    Open(GameData::NORMAL, GameData::CLASSIC, 3);
+    data->ExtraTime = c.time_booster;
+    Bar().StopTimer();
+    Bar().TimeLeft = c.time_left;
+    Bar().LaunchTimer();
+    host.Frames(c.steps / 2);  // one fixed step a frame at 60 frames a second
+    EXPECT_FLOAT_EQ(Bar().GetNode().rect.OffsetMax().x, 20 - TimeBar::TRAVEL / 2) << "half the time, half the bar";
+    host.Frames(c.steps - c.steps / 2 - 1);
+    ASSERT_TRUE(Bar().Playing) << "one step before the end";
+    EXPECT_FALSE(game->Loosed);
+    host.Frame();
+    EXPECT_FALSE(Bar().Playing) << "the last step";
+    EXPECT_TRUE(game->Loosed);
+    EXPECT_FLOAT_EQ(Bar().SizeBar.x, TimeBar::END_POINT) << "where the bar stood before the loss filled it";
+  }
+}
+
 TEST_F(GamePlayRulesTest, PauseFreezesTheBarAndResumeContinuesIt) {
   Open(GameData::NORMAL, GameData::CLASSIC, 3);
   host.Frames(60);
@@ -166,6 +199,53 @@ TEST_F(GamePlayRulesTest, ReverseCountsACommonPictureOnceAndTheOddOneCostsALife)
     if (!data->Answer[static_cast<size_t>(i)] && i != common) Touch(i);
   host.Advance(1.2);
   EXPECT_EQ(game->LevelDoneInaRow, 1);
+}
+
+TEST_F(GamePlayRulesTest, ReverseNeedsBothCommonPicturesAfterAContinueOrASkip) {
+  // One common picture touched, then the level left unfinished: the next level starts from none.
+  struct Case {
+    const char* path;
+    std::function<void(GamePlayRulesTest&)> leave_the_level;
+  } cases[] = {
+      {"continued after a loss",
+       [](GamePlayRulesTest& t) {
+         t.host.video.loaded = true;
+         t.Touch(t.Place(true));
+         t.host.Advance(0.8);
+         t.Touch(t.Place(true));
+         for (int i = 0; i < 600 && !t.host.IsVisible("ContinuewVids"); ++i) t.host.Frame();
+         ASSERT_TRUE(t.host.Tap("ContinuewVids/Card/Continue"));
+         t.host.video.FinishWatching(true);
+         t.host.Frames(2);
+         EXPECT_FALSE(t.host.IsVisible("ContinuewVids"));
+       }},
+      {"skipped", [](GamePlayRulesTest& t) { ASSERT_TRUE(t.host.Tap("GamePlay/Bottom/BtnNext")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    host.GetScene().DestroyScreens();
+    host.Frame();
+    next_boosters = 1;
+    Open(GameData::REVERSE, GameData::CLASSIC, 2);  // goal 5
+    TouchRight();                                   // a continue is offered once a level is done
+    host.Advance(1.2);
+    WaitForLevel();
+    ASSERT_EQ(game->LevelDoneInaRow, 1);
+    Touch(Place(false));
+    host.Advance(0.8);
+    c.leave_the_level(*this);
+    WaitForLevel();
+    ASSERT_TRUE(game->PicturesTouchable());
+    const int first = Place(false);
+    Touch(first);
+    host.Advance(1.2);
+    EXPECT_EQ(game->LevelDoneInaRow, 1) << "one common picture does not complete a level";
+    EXPECT_TRUE(game->PicturesTouchable());
+    for (int i = 0; i < 3; ++i)
+      if (!data->Answer[static_cast<size_t>(i)] && i != first) Touch(i);
+    host.Advance(1.2);
+    EXPECT_EQ(game->LevelDoneInaRow, 2) << "the second one does";
+  }
 }
 
 TEST_F(GamePlayRulesTest, ContinueKeepsTheLevelsDoneRetryClearsThem) {
