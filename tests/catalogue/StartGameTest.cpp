@@ -86,7 +86,7 @@ struct StartUpTest : ::testing::Test {
   void SetUp() override { fs::remove_all(folder); }
   void TearDown() override { fs::remove_all(folder); }
   std::unique_ptr<GameRun> Start(const std::string& language = "en") {
-    headless::Options o;
+    headless::Options o = headless::Options::WithGameAssets();
     o.persistent_path = folder;
     o.prefs = &prefs;
     o.language = language;

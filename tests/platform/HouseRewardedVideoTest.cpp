@@ -4,13 +4,14 @@
 #include "platform/HouseRewardedVideo.h"
 #include "platform/Log.h"
 #include "platform/headless/Headless.h"
+#include "support/ExpectLog.h"
 
 using namespace plk;
 
 namespace {
 
 struct HouseRewardedVideoTest : ::testing::Test {
-  headless::Headless host;
+  headless::Headless host{headless::Options::WithGameAssets()};  // the card's pictures
   std::unique_ptr<HouseRewardedVideo> video;
   std::vector<std::string> heard;
   int game_taps = 0;
@@ -86,6 +87,7 @@ TEST_F(HouseRewardedVideoTest, ATestBuildCanMakeEveryLoadFail) {
   video->Load({}, "u");
   host.Advance(1);
   EXPECT_FALSE(video->IsLoaded());
+  test::ExpectLog nothing(log::Level::Warning, "no rewarded video to show");
   video->Show();  // nothing to show: logged, nothing happens
   host.Frame();
   EXPECT_FALSE(host.IsVisible("SponsorVideo"));

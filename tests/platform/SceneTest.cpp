@@ -6,6 +6,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/headless/Headless.h"
+#include "support/ExpectLog.h"
 
 using namespace plk;
 using plk::headless::Headless;
@@ -113,6 +114,7 @@ TEST_F(SceneTest, AButtonMayRemoveItsOwnScreenWhichGoesAtTheEndOfTheFrame) {
 }
 
 TEST_F(SceneTest, UnknownTemplateGivesNothing) {
+  test::ExpectLog named(log::Level::Error, "no screen template named \"NoSuchScreen\"");
   EXPECT_EQ(host.GetScene().Instantiate("NoSuchScreen"), nullptr);
   EXPECT_TRUE(host.GetScene().Roots().empty());
 }

@@ -12,6 +12,7 @@
 #include "platform/DiskFiles.h"
 #include "platform/Random.h"
 #include "platform/headless/Headless.h"
+#include "support/ExpectLog.h"
 #include "support/TestPictures.h"
 
 using namespace plk;
@@ -29,6 +30,7 @@ TEST(DiskFilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile) {
   ASSERT_TRUE(files.WriteAtomically(path, Bytes{9}));
   EXPECT_EQ(files.ReadAll(path), Bytes{9});
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  test::ExpectLog refused(log::Level::Error, "cannot write");
   EXPECT_FALSE(files.WriteAtomically(files.PersistentDataPath() + "/missing/folder/x", Bytes{1}));
 }
 
@@ -57,6 +59,7 @@ TEST(FilePrefsTest, ValuesSurviveAReloadAndMalformedLinesAreIgnored) {
     FilePrefs prefs(path);
     prefs.SetInt("Records00", 42);
     prefs.SetInt("RGPD", -1);
+    test::ExpectLog refused(log::Level::Warning, "preference key not stored");
     prefs.SetInt("bad=key", 5);
     prefs.Save();
   }
@@ -80,6 +83,7 @@ TEST(JpegDecoderTest, DecodesPixelsAndRefusesWhatIsNotAWholePicture) {
   EXPECT_NEAR(bitmap->Pixel(5, 5)[1], 40, 4);
   EXPECT_EQ(bitmap->Pixel(5, 5)[3], 255);
 
+  test::ExpectLog refused(log::Level::Warning, "not a readable JPEG");
   for (Bytes bad : {Bytes{}, Bytes{0xFF, 0xD8, 0xFF}, Bytes(100, 0x42), Bytes(jpeg.begin(), jpeg.begin() + 20)})
     EXPECT_FALSE(host.codecs.DecodeJpeg(bad).has_value()) << bad.size() << " bytes";
 }
@@ -105,6 +109,7 @@ TEST(PngDecoderTest, DecodesTransparencyAndRefusesDamagedFiles) {
   EXPECT_EQ(bitmap->Pixel(1, 1)[0], 255);
   EXPECT_EQ(bitmap->Pixel(1, 1)[3], 128);
   EXPECT_EQ(bitmap->Pixel(0, 0)[3], 0);
+  test::ExpectLog refused(log::Level::Warning, "not a readable PNG");
   for (Bytes bad : {Bytes{}, Bytes(png.begin(), png.begin() + png.size() / 2), Bytes(64, 0x89)})
     EXPECT_FALSE(host.codecs.DecodePng(bad)) << bad.size() << " bytes";
 }

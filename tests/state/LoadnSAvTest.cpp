@@ -9,6 +9,7 @@
 #include "platform/headless/Headless.h"
 #include "state/GameData.h"
 #include "state/LoadnSAv.h"
+#include "support/ExpectLog.h"
 
 using namespace plk;
 namespace fs = std::filesystem;
@@ -128,12 +129,13 @@ TEST_F(LoadnSAvTest, AnUnusableFileIsKeptAsideAndTheMirrorBringsProgressBack) {
   struct Case {
     const char* what;
     Bytes content;
+    const char* why;  // what the log says of it
   } cases[] = {
-      {"empty file", {}},
-      {"truncated", Bytes(good.begin(), good.begin() + good.size() / 2)},
-      {"flipped header", [&] { Bytes b = good; b[0] ^= 0xFF; return b; }()},
-      {"another class", wrong_class},
-      {"wrong array shape", wrong_shape},
+      {"empty file", {}, "the data ends in the middle of a record"},
+      {"truncated", Bytes(good.begin(), good.begin() + good.size() / 2), "a string runs past the end of the data"},
+      {"flipped header", [&] { Bytes b = good; b[0] ^= 0xFF; return b; }(), "not a serialization stream"},
+      {"another class", wrong_class, "the file holds a LoadnSAv+DataGamX, not a LoadnSAv+DataGame"},
+      {"wrong array shape", wrong_shape, "member TutoDone does not have the shape of the record"},
   };
   for (auto& c : cases) {
     {
@@ -141,6 +143,7 @@ TEST_F(LoadnSAvTest, AnUnusableFileIsKeptAsideAndTheMirrorBringsProgressBack) {
       out.write(reinterpret_cast<const char*>(c.content.data()), static_cast<std::streamsize>(c.content.size()));
     }
     fs::remove(SaveFile() + ".bad");
+    test::ExpectLog refused(log::Level::Error, std::string("save file not used: ") + c.why);
     GameData& d = Start();
     EXPECT_EQ(ReadWholeFile(SaveFile() + ".bad"), c.content) << c.what << ": kept as it was";
     EXPECT_EQ(d.Level, (std::array<int, 2>{5, 2})) << c.what;
@@ -174,7 +177,11 @@ TEST_F(LoadnSAvTest, ASaveThatCannotBeWrittenKeepsThePreviousFile) {
   const Bytes before = *ReadWholeFile(SaveFile());
   fs::create_directory(SaveFile() + ".tmp");  // blocks the temporary file, even for root
   d.Level[0] = 9;
-  Save();  // logged, and the game goes on
+  {
+    test::ExpectLog blocked(log::Level::Error, "cannot write " + SaveFile() + ".tmp");
+    test::ExpectLog kept(log::Level::Error, "progress not saved; the previous save is kept");
+    Save();  // logged, and the game goes on
+  }
   EXPECT_EQ(*ReadWholeFile(SaveFile()), before);
   EXPECT_EQ(device_prefs.GetInt("PlayerLevel0"), 9) << "the mirror is still written";
   fs::remove(SaveFile() + ".tmp");
@@ -195,18 +202,22 @@ TEST_F(LoadnSAvTest, AnUnusableFileTheFolderWillNotLetGoIsKeptAsideBeforeAnyLate
   const Bytes damaged = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
   ASSERT_TRUE(WriteFileAtomically(SaveFile(), damaged));
   device_prefs.SetInt("PlayerLevel0", 4);
-  headless::Options o;
-  o.persistent_path = folder;
-  o.prefs = &device_prefs;
-  o.files = &files;
-  run = std::make_unique<headless::Headless>(o);
-  Settings settings;
-  RegisterTemplates(run->GetEngine().GetTemplates(), settings);
-  Boot(run->GetEngine(), settings);
-  run->Frame();
-  EXPECT_EQ(GameData::instance->Level[0], 4) << "from the mirror";
-  Save();
-  EXPECT_EQ(ReadWholeFile(SaveFile()), damaged) << "nothing could be written";
+  {
+    test::ExpectLog unusable(log::Level::Error, "save file not used: not a serialization stream");
+    test::ExpectLog stays(log::Level::Error, "progress not saved; the unusable save cannot be kept aside");
+    headless::Options o;
+    o.persistent_path = folder;
+    o.prefs = &device_prefs;
+    o.files = &files;
+    run = std::make_unique<headless::Headless>(o);
+    Settings settings;
+    RegisterTemplates(run->GetEngine().GetTemplates(), settings);
+    Boot(run->GetEngine(), settings);
+    run->Frame();
+    EXPECT_EQ(GameData::instance->Level[0], 4) << "from the mirror";
+    Save();
+    EXPECT_EQ(ReadWholeFile(SaveFile()), damaged) << "nothing could be written";
+  }
 
   files.refusing = false;
   Save();

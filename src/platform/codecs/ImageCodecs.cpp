@@ -56,7 +56,7 @@ std::optional<Bitmap> ImageCodecs::DecodePng(const Bytes& data) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (data.empty() || !png_image_begin_read_from_memory(&image, data.data(), data.size())) {
-    log::Warn(std::string("not a readable PNG: ") + image.message);
+    log::Warn(std::string("not a readable PNG: ") + (data.empty() ? "the file is empty" : image.message));
     png_image_free(&image);
     return std::nullopt;
   }

@@ -8,6 +8,7 @@
 #include "SdlTestSupport.h"
 #include "platform/sdl/DesktopDevice.h"
 #include "platform/sdl/PrefPath.h"
+#include "support/ExpectLog.h"
 
 using namespace plk;
 using namespace plk::sdl::testing;
@@ -52,15 +53,17 @@ TEST(DesktopDeviceTest, LanguageIsTheTwoLetterCodeOfTheFirstPreferredLocaleAsked
     const char* lang;
     const char* forced;
     const char* expected;
+    bool refused = false;  // the forced code is not a language: a warning, and the system's language stays
   };
   const Case cases[] = {
-      {"fr_FR.UTF-8", "", "fr"}, {"pt_BR", "", "pt"},      {"de", "", "de"},       {"C", "", "en"},
-      {"fr_FR", "IT", "it"},     {"fr_FR", "es-MX", "es"}, {"de_DE", "fra", "de"},  // not a two-letter code: the
-                                                                                    // system's language stays
+      {"fr_FR.UTF-8", "", "fr"}, {"pt_BR", "", "pt"},          {"de", "", "de"}, {"C", "", "en"}, {"fr_FR", "IT", "it"},
+      {"fr_FR", "es-MX", "es"},  {"de_DE", "fra", "de", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.lang) + " forced " + c.forced);
     ScopedEnv lang("LANG", c.lang);
+    std::optional<test::ExpectLog> refused;
+    if (c.refused) refused.emplace(log::Level::Warning, "is not a language code");
     sdl::DesktopDevice device(c.forced, nullptr);
     EXPECT_EQ(device.Language(), c.expected);
   }

@@ -11,6 +11,7 @@
 #include "platform/codecs/ImageCodecs.h"
 #include "platform/sdl/Assets.h"
 #include "platform/sdl/TextureCache.h"
+#include "support/ExpectLog.h"
 
 using namespace plk;
 using namespace plk::sdl::testing;
@@ -105,7 +106,10 @@ TEST(TextureDecoderTest, WhatIsNotAJpegGivesNoPicture) {
   ImageDecoder& decoder = *shot.GetEngine().GetServices().image_decoder;
   Bytes jpeg = Photo("Pomme0");
   EXPECT_FALSE(decoder.DecodeJpeg(Bytes{}).has_value());
-  EXPECT_FALSE(decoder.DecodeJpeg(Bytes(jpeg.begin(), jpeg.begin() + 100)).has_value());
+  {
+    test::ExpectLog cut_short(log::Level::Warning, "not a readable JPEG: Premature end of JPEG file");
+    EXPECT_FALSE(decoder.DecodeJpeg(Bytes(jpeg.begin(), jpeg.begin() + 100)).has_value());
+  }
   Bytes damaged = jpeg;
   for (size_t i = damaged.size() / 3; i < damaged.size() / 2; ++i) damaged[i] = static_cast<uint8_t>(i * 7);
   auto bitmap = decoder.DecodeJpeg(damaged);  // decodes with a warning, as libjpeg-turbo does
