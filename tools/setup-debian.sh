@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libturbojpeg0-dev libpng-dev libnotify-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libegl1 libgl1 libgl1-mesa-dri  # OpenGL without a display (Mesa's llvmpipe), to test the accelerated look
   emscripten chromium  # the web build and the browser it is tested in
   mono-devel  # the .NET peer that proves the save file is the formatter's own
   desktop-file-utils appstream)  # validators of the installed launcher entry and AppStream metadata

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Behaviour.h"
 #include "TextLayout.h"
@@ -24,10 +25,17 @@ void Engine::Post(std::function<void()> call) {
 }
 
 void Engine::SetApplicationPaused(bool paused) {
+  if (paused == in_background_) return;  // a minimised window is often hidden too
+  in_background_ = paused;
+  if (!paused) back_from_background_ = true;
   scene_->ForEachActiveBehaviour([&](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
 void Engine::Frame(double real_dt) {
+  // A desktop goes on calling frames behind a minimised window and a browser calls a hidden page's
+  // now and then, or once with the whole time away when it comes back: none of them may run a clock.
+  if (in_background_) return;
+  if (std::exchange(back_from_background_, false)) real_dt = 0;
   clock_.BeginFrame(real_dt);
   std::vector<std::function<void()>> posted;
   {

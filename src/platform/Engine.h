@@ -29,8 +29,12 @@ class Engine {
   void Frame(double real_dt);
   const DrawList& Drawn() const { return draw_list_; }
 
-  // The backend's background/foreground notification: true when the application goes away.
+  // The backend's background/foreground notification: true when the application goes away. Away,
+  // the game is suspended as a phone would suspend it: frames change nothing and no time passes, and
+  // the first frame back counts no time however long it took to come, so a level's clock goes on
+  // where it stopped. Components hear of each change once, however often a backend repeats it.
   void SetApplicationPaused(bool paused);
+  bool InBackground() const { return in_background_; }
   // Runs `call` on the frame thread at the start of the next frame; safe from any thread.
   void Post(std::function<void()> call);
 
@@ -60,6 +64,8 @@ class Engine {
   DrawList draw_list_;
   std::mutex posted_mutex_;
   std::vector<std::function<void()>> posted_;
+  bool in_background_ = false;
+  bool back_from_background_ = false;  // the next frame's length is the time away
 };
 
 }  // namespace plk

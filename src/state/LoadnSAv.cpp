@@ -78,6 +78,7 @@ void LoadnSAv::SaveGame() {
 }
 
 void LoadnSAv::LoadGame() {
+  loaded_ = true;
   GameData& data = *GameData::instance;
   Files& files = *GetEngine().GetServices().files;
   const std::string path = SavePath();
@@ -101,6 +102,10 @@ void LoadnSAv::LoadGame() {
   ReadMirror(*GetEngine().GetServices().prefs, data);
   unusable_in_place_ = true;
   SaveGame();
+}
+
+void LoadnSAv::OnApplicationPause(bool pauseStatus) {
+  if (pauseStatus && loaded_) SaveGame();
 }
 
 }  // namespace plk

@@ -55,6 +55,9 @@ class LoadnSAv : public LongLived<LoadnSAv> {
   // used is kept aside as "Plinketo.dat.bad" and the game goes on from the defaults with the
   // preference mirror laid over them.
   void LoadGame();
+  // Going to the background saves, since a phone may end the application there without a word:
+  // what the player changed since the last save (an option on a panel still open) is kept.
+  void OnApplicationPause(bool pauseStatus) override;
 
   std::string SavePath() const;
 
@@ -66,6 +69,8 @@ class LoadnSAv : public LongLived<LoadnSAv> {
 
  private:
   bool unusable_in_place_ = false;  // an unusable save not yet set aside: nothing may replace it
+  // Until the progress is read, the record holds the defaults, which a save would write over it.
+  bool loaded_ = false;
 };
 
 }  // namespace plk

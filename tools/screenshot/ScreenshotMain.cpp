@@ -31,14 +31,17 @@ constexpr double STEP = 1.0 / 60.0;  // [s] of every frame, so shots repeat exac
 constexpr const char* USAGE =
     "usage: plinketo_screenshot --out FILE.png [--size WxH] [--lang CODE] [--seed N] [--data-dir DIR]\n"
     "                           [--screen TEMPLATE] [--script STEPS] [--frames N] [--debug]\n"
-    "       plinketo_screenshot --gallery OUT_DIR [--lang CODE]\n"
+    "                           [--renderer software|accelerated]\n"
+    "       plinketo_screenshot --gallery OUT_DIR [--lang CODE] [--renderer software|accelerated]\n"
     "  --size WxH       image size in pixels (default 1080x1920)\n"
     "  --screen NAME    show this screen template alone instead of starting the game\n"
     "  --script STEPS   steps separated by ';': wait SECONDS | tap NODE/PATH | frames N\n"
     "  --frames N       frames run after the script before the shot (default 1)\n"
     "  --data-dir DIR   the game's saved files (default: a fresh folder, removed afterwards)\n"
     "  --gallery DIR    every screen and state from a fresh save, at the phone, tablet and desktop sizes\n"
-    "                   in every language (or only --lang), as DIR/LANG/SIZE/SCREEN-STATE.png\n";
+    "                   in every language (or only --lang), as DIR/LANG/SIZE/SCREEN-STATE.png\n"
+    "  --renderer WAY   software (default): SDL's software renderer, the same pixels on every machine;\n"
+    "                   accelerated: SDL's OpenGL renderer through EGL, as players' windows draw\n";
 
 struct Step {
   enum class Kind { Wait, Tap, Frames } kind;
@@ -50,6 +53,7 @@ struct Step {
 struct ToolArgs {
   std::string out, screen, data_dir, gallery;
   int width = 1080, height = 1920, frames = 1;
+  bool accelerated = false;
   std::vector<Step> script;
 };
 
@@ -127,6 +131,11 @@ ToolArgs ParseToolArgs(const std::vector<std::string>& rest) {
       out.frames = ParseNumber<int>(take(), "--frames");
     } else if (flag == "--gallery") {
       out.gallery = take();
+    } else if (flag == "--renderer") {
+      const std::string way = take();
+      if (way != "software" && way != "accelerated")
+        throw UsageError("--renderer is software or accelerated, not \"" + way + "\"");
+      out.accelerated = way == "accelerated";
     } else {
       throw UsageError("unknown argument " + rest[i]);
     }
@@ -189,9 +198,10 @@ struct TemporaryFolder {
   }
 };
 
-plk::sdl::DesktopOptions OptionsFor(const plk::Settings& settings) {
+plk::sdl::DesktopOptions OptionsFor(const plk::Settings& settings, bool accelerated) {
   plk::sdl::DesktopOptions options;
   options.offscreen = true;
+  options.accelerated = accelerated;
   options.language = settings.language;
   options.data_dir = settings.data_dir;
   options.video = {settings.HouseVideoLoadSeconds, settings.HouseVideoCountdownSeconds, settings.HouseVideoFails};
@@ -201,7 +211,8 @@ plk::sdl::DesktopOptions OptionsFor(const plk::Settings& settings) {
 // One language at every size: one application per size, as a player would start the game, and the
 // shots one after the other in it. A shot that cannot be taken is reported and the others are still
 // drawn. Returns how many failed.
-int ShootLanguage(const plk::Settings& settings, const std::string& language, const std::string& out_dir) {
+int ShootLanguage(const plk::Settings& settings, const std::string& language, const std::string& out_dir,
+                  bool accelerated) {
   int failures = 0, written = 0;
   for (const plk::gallery::WindowSize& size : plk::gallery::SIZES) {
     const std::filesystem::path folder = std::filesystem::path(out_dir) / language / size.name;
@@ -210,7 +221,7 @@ int ShootLanguage(const plk::Settings& settings, const std::string& language, co
     plk::Settings own = settings;
     own.language = language;
     own.data_dir = scratch.path;
-    plk::sdl::DesktopOptions options = OptionsFor(own);
+    plk::sdl::DesktopOptions options = OptionsFor(own, accelerated);
     options.width = size.width;
     options.height = size.height;
     plk::sdl::DesktopApp app(options);
@@ -238,16 +249,17 @@ int ShootLanguage(const plk::Settings& settings, const std::string& language, co
   return failures;
 }
 
-int ShootLanguageAlone(const plk::Settings& settings, const std::string& language, const std::string& out_dir) {
+int ShootLanguageAlone(const plk::Settings& settings, const std::string& language, const std::string& out_dir,
+                       bool accelerated) {
   try {
-    return ShootLanguage(settings, language, out_dir) ? 1 : 0;
+    return ShootLanguage(settings, language, out_dir, accelerated) ? 1 : 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "plinketo_screenshot: %s: %s\n", language.c_str(), e.what());
     return 1;
   }
 }
 
-int ShootGallery(const plk::Settings& settings, const std::string& out_dir) {
+int ShootGallery(const plk::Settings& settings, const std::string& out_dir, bool accelerated) {
   // The game's running commentary would bury the list of pictures; warnings and errors still show.
   plk::log::SetSink([](plk::log::Level level, std::string_view message) {
     if (level != plk::log::Level::Info)
@@ -255,7 +267,7 @@ int ShootGallery(const plk::Settings& settings, const std::string& out_dir) {
                    level == plk::log::Level::Warning ? "warning: " : "error: ", static_cast<int>(message.size()),
                    message.data());
   });
-  if (!settings.language.empty()) return ShootLanguageAlone(settings, settings.language, out_dir);
+  if (!settings.language.empty()) return ShootLanguageAlone(settings, settings.language, out_dir, accelerated);
   // The languages share nothing and each takes a while: one process each, all at once. Nothing of
   // SDL has started yet, so each child starts its own.
   std::fflush(nullptr);
@@ -264,12 +276,12 @@ int ShootGallery(const plk::Settings& settings, const std::string& out_dir) {
   for (const char* language : plk::gallery::LANGUAGES) {
     const pid_t child = fork();
     if (child == 0) {
-      const int status = ShootLanguageAlone(settings, language, out_dir);
+      const int status = ShootLanguageAlone(settings, language, out_dir, accelerated);
       std::fflush(nullptr);
       _exit(status);
     }
     if (child < 0)
-      failed += ShootLanguageAlone(settings, language, out_dir);  // no process to spare: here, in turn
+      failed += ShootLanguageAlone(settings, language, out_dir, accelerated);  // no process to spare: here, in turn
     else
       children.push_back(child);
   }
@@ -283,7 +295,7 @@ int ShootGallery(const plk::Settings& settings, const std::string& out_dir) {
 
 int Shoot(const plk::Settings& settings, const ToolArgs& args) {
   std::optional<TemporaryFolder> scratch;
-  plk::sdl::DesktopOptions options = OptionsFor(settings);
+  plk::sdl::DesktopOptions options = OptionsFor(settings, args.accelerated);
   options.width = args.width;
   options.height = args.height;
   if (options.data_dir.empty()) options.data_dir = scratch.emplace().path;
@@ -313,8 +325,6 @@ int Shoot(const plk::Settings& settings, const ToolArgs& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Never a window: the dummy video driver needs no display, and the image is drawn in memory.
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
   const std::vector<std::string> args(argv + 1, argv + argc);
   for (const std::string& arg : args)
     if (arg == "--help" || arg == "-h") {
@@ -330,8 +340,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "plinketo_screenshot: %s\n%s", e.what(), USAGE);
     return 2;
   }
+  // Never a display: the software renderer draws in memory under the dummy video driver; the
+  // accelerated one draws in a hidden window of the offscreen driver, which has OpenGL through EGL.
+  setenv("SDL_VIDEODRIVER", tool.accelerated ? "offscreen" : "dummy", 1);
   try {
-    if (!tool.gallery.empty()) return ShootGallery(parsed.settings, tool.gallery);
+    if (!tool.gallery.empty()) return ShootGallery(parsed.settings, tool.gallery, tool.accelerated);
     return Shoot(parsed.settings, tool);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "plinketo_screenshot: %s\n", e.what());

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <stdexcept>
 
-
 namespace plk::headless {
 namespace fs = std::filesystem;
 
@@ -50,9 +49,10 @@ void Headless::Frames(int count, double real_dt) {
   for (int i = 0; i < count; ++i) Frame(real_dt);
 }
 
+// Counted here, not on the engine's clock, which stands still in the background.
 void Headless::Advance(double seconds, double real_dt) {
-  const double end = engine_->GetClock().RealTime() + seconds - 1e-9;
-  while (engine_->GetClock().RealTime() < end) Frame(real_dt);
+  if (real_dt <= 0) return;
+  for (double passed = 0; passed < seconds - 1e-9; passed += real_dt) Frame(real_dt);
 }
 
 Vec2 Headless::ScreenPointOf(const Node& node) const {

@@ -63,6 +63,11 @@ class Headless {
   void Frames(int count, double real_dt = FRAME);
   void Advance(double seconds, double real_dt = FRAME);  // whole frames until `seconds` have passed
 
+  // The application goes to the background and comes back, as a window is minimised or a phone
+  // switches to another application; frames called meanwhile are what a backend keeps calling.
+  void EnterBackground() { engine_->SetApplicationPaused(true); }
+  void LeaveBackground() { engine_->SetApplicationPaused(false); }
+
   // Touch, at the centre of a node found by path ("GamePlay/FourPics/1"). Tap presses in one frame
   // and releases in the next; it returns false when the node is missing or hidden.
   bool Tap(std::string_view path, int finger = 0);

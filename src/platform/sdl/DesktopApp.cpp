@@ -35,7 +35,8 @@ struct DesktopApp::SdlSession {
 };
 
 DesktopApp::DesktopApp(const DesktopOptions& options)
-    : sdl_(std::make_unique<SdlSession>(options.offscreen ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS)),
+    : sdl_(std::make_unique<SdlSession>(options.offscreen && !options.accelerated ? SDL_INIT_EVENTS
+                                                                                  : SDL_INIT_VIDEO | SDL_INIT_EVENTS)),
       fonts_(std::make_unique<TtfFontMetrics>()),
       pointers_(std::make_unique<PointerTranslator>()),
       persistent_(sdl::PersistentFolder(options.data_dir)),
@@ -45,9 +46,16 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
     image_.reset(SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!image_)
       Fail("cannot make a " + std::to_string(options.width) + "x" + std::to_string(options.height) + " image");
-    renderer_.reset(SDL_CreateSoftwareRenderer(image_.get()));
-    if (!renderer_) Fail("cannot draw offscreen");
-    repaints_ = true;  // the image keeps what was drawn: a frame repaints only what changed
+    if (options.accelerated) {
+      window_.reset(SDL_CreateWindow(options.title.c_str(), 0, 0, options.width, options.height, SDL_WINDOW_HIDDEN));
+      if (!window_) Fail("cannot make a hidden window");
+      renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+      if (!renderer_) Fail("cannot draw offscreen with an accelerated renderer");
+    } else {
+      renderer_.reset(SDL_CreateSoftwareRenderer(image_.get()));
+      if (!renderer_) Fail("cannot draw offscreen");
+      repaints_ = true;  // the image keeps what was drawn: a frame repaints only what changed
+    }
   } else {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the first tap on the window is a tap
@@ -70,7 +78,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
     }
   }
   drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), *fonts_);
-  if (image_) drawer_->BlendInto(image_.get());
+  if (image_ && !window_) drawer_->BlendInto(image_.get());  // what the software renderer draws into
   if (repaints_) texture_decoder_ = std::make_unique<TextureDecoder>(codecs_, drawer_->Textures());
 
   prefs_ = std::make_unique<FilePrefs>(persistent_ + "/prefs.txt");
@@ -128,13 +136,16 @@ bool DesktopApp::PumpEvents() {
 void DesktopApp::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
+      // A closed window is gone without a word from the game, like a phone's application ended in the
+      // background: it goes there first, which saves what the player changed.
+      engine_->SetApplicationPaused(true);
       quitting_ = true;
       return;
     case SDL_APP_WILLENTERBACKGROUND:
-      SetPaused(true);
+      engine_->SetApplicationPaused(true);
       return;
     case SDL_APP_DIDENTERFOREGROUND:
-      SetPaused(false);
+      engine_->SetApplicationPaused(false);
       return;
     case SDL_RENDER_DEVICE_RESET:
       drawer_->ForgetTextures();  // the renderer lost them all; they are made again when drawn
@@ -154,12 +165,12 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
-          SetPaused(true);
+          engine_->SetApplicationPaused(true);
           break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
-          SetPaused(false);
+          engine_->SetApplicationPaused(false);
           ForgetShown();
           break;
         default:
@@ -172,12 +183,6 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
   const Canvas& canvas = engine_->GetCanvas();
   const Vec2 output{static_cast<float>(canvas.ScreenWidth()), static_cast<float>(canvas.ScreenHeight())};
   if (auto pointer = pointers_->Translate(event, PointsToPixels(), output)) engine_->GetInput().Queue(*pointer);
-}
-
-void DesktopApp::SetPaused(bool paused) {
-  if (paused == paused_) return;
-  paused_ = paused;
-  engine_->SetApplicationPaused(paused);
 }
 
 Vec2 DesktopApp::PointsToPixels() const {
@@ -207,7 +212,7 @@ void DesktopApp::ForgetShown() {
 
 void DesktopApp::Frame(double real_dt) {
   FitCanvas();
-  engine_->Frame(real_dt);
+  engine_->Frame(real_dt);  // behind a minimised window, a frame in which nothing happens
   // Frames go on while the window is minimised, which is when the reminders come due.
   notifications_.Poll();
 }
@@ -223,6 +228,17 @@ void DesktopApp::Present() {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     drawer_->Draw(engine_->Drawn(), engine_->GetCanvas());
+  }
+  if (image_ && window_) {
+    // Read before presenting: what a window holds after that is undefined.
+    const SDL_Rect all{0, 0, image_->w, image_->h};
+    if (SDL_RenderReadPixels(renderer_.get(), &all, image_->format->format, image_->pixels, image_->pitch) != 0)
+      log::Error(std::string("cannot read the drawn image back: ") + SDL_GetError());
+    // A window shows no transparency, whatever alpha its buffer happens to keep.
+    for (int y = 0; y < image_->h; ++y) {
+      auto* row = static_cast<uint8_t*>(image_->pixels) + static_cast<ptrdiff_t>(y) * image_->pitch;
+      for (int x = 0; x < image_->w; ++x) row[x * 4 + 3] = 255;  // RGBA32: alpha is the fourth byte
+    }
   }
   if (window_)
     SDL_RenderPresent(renderer_.get());

@@ -33,8 +33,12 @@ class TtfFontMetrics;
 struct DesktopOptions {
   std::string language;  // forces the device language when set (--lang)
   std::string data_dir;  // replaces the per-user folder when set (--data-dir)
-  // Offscreen: software rendering into a width × height pixel image; no window and no display needed.
+  // Offscreen: drawn into a width × height pixel image; no window shows and no display is needed.
   bool offscreen = false;
+  // Offscreen only: drawn by SDL's accelerated renderer (OpenGL, what players' windows get) in a
+  // hidden window and read back into the image at each Present, instead of by its software
+  // renderer straight into the image. Needs a video driver with OpenGL, such as SDL's "offscreen".
+  bool accelerated = false;
   int width = 540;   // [points] of the window, or [px] of the offscreen image
   int height = 960;  // portrait, like the phones the game is designed for
   std::string title = "Plinketo";
@@ -83,7 +87,6 @@ class DesktopApp {
   void FitCanvas();
   // The window's or image's pixels are no longer the last frame's: the next one is drawn whole.
   void ForgetShown();
-  void SetPaused(bool paused);
   Vec2 PointsToPixels() const;
 
   // Declared in the order they start; they stop in reverse, SDL itself last.
@@ -107,7 +110,6 @@ class DesktopApp {
   ShownFrame shown_;       // what the window shows
   bool repaints_ = false;  // the target keeps its pixels: each frame repaints only what changed
   bool quitting_ = false;
-  bool paused_ = false;
 };
 
 }  // namespace plk::sdl

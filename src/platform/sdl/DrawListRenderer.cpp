@@ -562,9 +562,20 @@ void DrawListRenderer::AddCorners(const Vec2 (&px)[4], const UV& uv, const Color
 }
 
 void DrawListRenderer::Flush() {
-  if (!indices_.empty())
+  if (!indices_.empty()) {
+    // Triangles without a texture blend as the renderer's draw blend mode says, and that is none
+    // until set: OpenGL then paints a 45 % veil as solid ink. (SDL's software renderer blends them
+    // whatever the mode, which is why only the accelerated renderers showed it.) The mode is put
+    // back: it is the caller's, as its clears and fills go by it.
+    SDL_BlendMode draw_blend = SDL_BLENDMODE_NONE;
+    if (!batch_texture_) {
+      SDL_GetRenderDrawBlendMode(renderer_, &draw_blend);
+      SDL_SetRenderDrawBlendMode(renderer_, batch_blend_);
+    }
     SDL_RenderGeometry(renderer_, batch_texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
+    if (!batch_texture_) SDL_SetRenderDrawBlendMode(renderer_, draw_blend);
+  }
   vertices_.clear();
   indices_.clear();
 }

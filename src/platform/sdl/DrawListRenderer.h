@@ -93,9 +93,10 @@ class DrawListRenderer {
   void AddQuad(const Affine& to_canvas, const Rect& rect, const UV& uv, const Color& color, const Canvas& canvas);
   // Corners in output pixels, counter-clockwise from the one showing (u0, v1).
   void AddCorners(const Vec2 (&px)[4], const UV& uv, const Color& color);
-  // Sends the collected triangles; they share one texture and one clip.
+  // Sends the collected triangles; they share one texture (or none: a fill), one blend and one clip.
   void Flush();
   void UseClip(bool on, const SDL_Rect& rect);
+  // The texture and blend of the next triangles; a null texture fills them with their colour.
   void UseTexture(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
   void EndFrame();
 

@@ -50,10 +50,15 @@ WebApp::~WebApp() {
   if (current_ == this) current_ = nullptr;
 }
 
-void WebApp::Run() { emscripten_request_animation_frame_loop(&WebApp::AnimationFrame, this); }
+void WebApp::Run() {
+  // A page opened behind other tabs starts hidden, and hears no change until it is shown.
+  if (plk_js_page_hidden()) SetPaused(true);
+  emscripten_request_animation_frame_loop(&WebApp::AnimationFrame, this);
+}
 
 int WebApp::AnimationFrame(double time_ms, void* self) {
   auto& app = *static_cast<WebApp*>(self);
+  if (app.engine_->InBackground()) return EM_TRUE;  // a hidden page's frames would change nothing
   const int fps = app.engine_->GetClock().TargetFrameRate();
   const double elapsed = app.last_time_ms_ < 0 ? 0 : time_ms - app.last_time_ms_;  // [ms]
   // Screens faster than the rate the game asks for skip animation frames; a little slack keeps a
@@ -84,11 +89,7 @@ void WebApp::Frame(double real_dt) {
   ++frames_drawn_;
 }
 
-void WebApp::SetPaused(bool paused) {
-  if (paused == paused_) return;
-  paused_ = paused;
-  engine_->SetApplicationPaused(paused);
-}
+void WebApp::SetPaused(bool paused) { engine_->SetApplicationPaused(paused); }
 
 }  // namespace plk::web
 
@@ -116,6 +117,7 @@ EMSCRIPTEN_KEEPALIVE void plk_pointer(int type, int id, float x, float y) {
   app->GetEngine().GetInput().Queue({static_cast<plk::PointerEvent::Type>(type), id, {x, y}});
 }
 
+// The page is hidden or frozen (1), or shown again (0).
 EMSCRIPTEN_KEEPALIVE void plk_visibility(int hidden) {
   if (WebApp* app = WebApp::Current()) app->SetPaused(hidden != 0);
 }

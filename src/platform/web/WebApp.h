@@ -43,6 +43,7 @@ class WebApp {
   void Run();
   // One engine frame `real_dt` seconds after the previous one, then drawn if it looks different.
   void Frame(double real_dt);
+  // The page goes out of sight or is frozen (true), or is back (false): the engine's background.
   void SetPaused(bool paused);
   long long FramesDrawn() const { return frames_drawn_; }
   size_t LastDrawCount() const { return engine_->Drawn().size(); }
@@ -66,7 +67,6 @@ class WebApp {
   sdl::ShownFrame shown_;
   double last_time_ms_ = -1;
   long long frames_drawn_ = 0;
-  bool paused_ = false;
 };
 
 }  // namespace plk::web

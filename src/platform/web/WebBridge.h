@@ -28,7 +28,8 @@ char* plk_js_prefs_all();
 void plk_js_prefs_set(const char* key, int value);
 
 // The device.
-char* plk_js_languages();  // navigator.languages, one per line (malloc'd)
+int plk_js_page_hidden();              // 1 while the page is out of sight
+char* plk_js_languages();              // navigator.languages, one per line (malloc'd)
 int plk_js_vibrate(int milliseconds);  // 0 where the browser cannot vibrate
 int plk_js_open(const char* url);      // 0 when the browser refused the new window
 void plk_js_notify(int id, double delay_seconds, const char* title, const char* body, int silent);

@@ -79,6 +79,7 @@ TEST(DesktopAppTest, TheGameHearsOnceWhenItGoesAwayAndOnceWhenItComesBack) {
        {AppEvent(SDL_APP_WILLENTERBACKGROUND), WindowEvent(SDL_WINDOWEVENT_MINIMIZED),
         AppEvent(SDL_APP_DIDENTERFOREGROUND)},
        {true, false}},
+      {"the window closed: away first, which saves", {AppEvent(SDL_QUIT)}, {true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

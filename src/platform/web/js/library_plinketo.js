@@ -32,6 +32,7 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(text, at, size);
     return at;
   },
+  plk_js_page_hidden: function () { return PLK.pageHidden(); },
   plk_js_vibrate: function (milliseconds) { return PLK.vibrate(milliseconds); },
   plk_js_open: function (url) { return PLK.open(UTF8ToString(url)); },
   plk_js_notify: function (id, delaySeconds, title, body, silent) {

@@ -154,11 +154,17 @@ var PLK = (function () {
     window.addEventListener('resize', fit);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
     attachPointers();
-    document.addEventListener('visibilitychange', function () {
-      _plk_visibility(document.hidden ? 1 : 0);
-      if (document.hidden) web.syncStorage();
-    });
-    window.addEventListener('pagehide', function () { web.syncStorage(); });
+    // Out of sight, the game stops as on a phone, and saves: the browser may end a hidden or frozen
+    // page without another event. The save goes on to IndexedDB at once, while the page still runs.
+    function away(hidden) {
+      _plk_visibility(hidden ? 1 : 0);
+      if (hidden) web.syncStorage();
+    }
+    document.addEventListener('visibilitychange', function () { away(document.hidden); });
+    document.addEventListener('freeze', function () { away(true); });
+    document.addEventListener('resume', function () { away(document.hidden); });
+    window.addEventListener('pagehide', function () { away(true); });
+    window.addEventListener('pageshow', function (e) { if (e.persisted) away(document.hidden); });
     running = true;
   }
 
@@ -426,6 +432,8 @@ var PLK = (function () {
     const list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
     return list.join('\n');
   };
+
+  web.pageHidden = function () { return typeof document !== 'undefined' && document.hidden ? 1 : 0; };
 
   web.vibrate = function (milliseconds) {
     if (typeof navigator.vibrate !== 'function') return 0;
