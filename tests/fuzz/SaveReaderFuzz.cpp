@@ -1,4 +1,4 @@
-// Fuzz entry for the save reader. clang's libFuzzer drives it (tools/fuzz-save.sh); the normal test
+// Fuzz entry for the save reader. clang's libFuzzer drives it (tools/fuzz.sh save); the normal test
 // run replays the seed corpus and every crash found so far through the same function.
 #include <gtest/gtest.h>
 

@@ -33,13 +33,23 @@ export async function serve() {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream' });
+    // Something else in the place of every photograph, as a hotel's sign-in page.
+    if (served.photosAnswer && path.startsWith('/assets/StreamingAssets/')) {
+      const { type, body } = served.photosAnswer;
+      response.writeHead(200, { 'Content-Type': type, 'Content-Length': Buffer.byteLength(body) }).end(body);
+      return;
+    }
     const edit = served.edits[path];
-    if (edit) response.end(edit(readFileSync(file, 'utf8')));
+    const body = edit ? Buffer.from(edit(readFileSync(file, 'utf8'))) : null;
+    // With its length, as any ordinary server sends a file.
+    response.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
+      'Content-Length': body ? body.length : statSync(file).size });
+    if (body) response.end(body);
     else createReadStream(file).pipe(response);
   });
-  // `edits`: address → a change to the file's text, as another build would serve it.
-  const served = { reachable: true, requests: [], edits: {}, close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }) };
+  // `edits`: address → a change to the file's text, as another build would serve it. `photosAnswer`:
+  // { type, body } the server gives for every photograph while it is set.
+  const served = { reachable: true, requests: [], edits: {}, photosAnswer: null, close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }) };
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
   served.origin = `http://127.0.0.1:${server.address().port}`;
   return served;

@@ -7,11 +7,9 @@
 #include <string>
 
 #include "../Log.h"
+#include "PictureLimits.h"
 
 namespace plk {
-namespace {
-constexpr int MAX_SIDE = 8192;  // [px] larger pictures are refused rather than risk memory
-}
 
 ImageCodecs::ImageCodecs() : jpeg_(tjInitDecompress()) {}
 
@@ -20,13 +18,22 @@ ImageCodecs::~ImageCodecs() {
 }
 
 std::optional<ImageCodecs::Size> ImageCodecs::JpegSize(const Bytes& data) {
-  if (!jpeg_ || data.empty()) return std::nullopt;
+  if (!jpeg_ || data.empty()) {
+    log::Warn(std::string("not a readable JPEG: ") + (jpeg_ ? "the file is empty" : "the JPEG decoder did not start"));
+    return std::nullopt;
+  }
   auto h = static_cast<tjhandle>(jpeg_);
   int width = 0, height = 0, subsampling = 0, colorspace = 0;
+  // A header cut short reads "successfully", with no size and a warning of its own.
   if (tjDecompressHeader3(h, data.data(), static_cast<unsigned long>(data.size()), &width, &height, &subsampling,
                           &colorspace) != 0 ||
-      width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE) {
-    log::Warn(std::string("not a readable JPEG: ") + tjGetErrorStr2(h));
+      width <= 0 || height <= 0) {
+    const std::string reason = tjGetErrorStr2(h);
+    log::Warn("not a readable JPEG: " + (reason == "No error" ? std::string("its header gives no size") : reason));
+    return std::nullopt;
+  }
+  if (std::string problem = PictureSizeProblem(width, height); !problem.empty()) {
+    log::Warn("JPEG refused: " + problem);
     return std::nullopt;
   }
   return Size{width, height};
@@ -60,8 +67,8 @@ std::optional<Bitmap> ImageCodecs::DecodePng(const Bytes& data) {
     png_image_free(&image);
     return std::nullopt;
   }
-  if (image.width == 0 || image.height == 0 || image.width > MAX_SIDE || image.height > MAX_SIDE) {
-    log::Warn("a PNG of " + std::to_string(image.width) + " x " + std::to_string(image.height) + " is refused");
+  if (std::string problem = PictureSizeProblem(image.width, image.height); !problem.empty()) {
+    log::Warn("PNG refused: " + problem);
     png_image_free(&image);
     return std::nullopt;
   }

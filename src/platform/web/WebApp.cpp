@@ -6,10 +6,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "../DiskFiles.h"
 #include "../Log.h"
 #include "../Node.h"
+#include "../codecs/PictureLimits.h"
 #include "WebBridge.h"
 
 namespace plk::web {
@@ -114,7 +116,11 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void plk_pointer(int type, int id, float x, float y) {
   WebApp* app = WebApp::Current();
   if (!app || type < 0 || type > 3) return;
-  app->GetEngine().GetInput().Queue({static_cast<plk::PointerEvent::Type>(type), id, {x, y}});
+  try {
+    app->GetEngine().GetInput().Queue({static_cast<plk::PointerEvent::Type>(type), id, {x, y}});
+  } catch (const std::exception& error) {
+    plk::log::Error(std::string("a touch was lost: ") + error.what());  // the page's handler must not throw
+  }
 }
 
 // The page is hidden or frozen (1), or shown again (0).
@@ -122,19 +128,36 @@ EMSCRIPTEN_KEEPALIVE void plk_visibility(int hidden) {
   if (WebApp* app = WebApp::Current()) app->SetPaused(hidden != 0);
 }
 
-// The page's answer to plk_js_fetch; takes over the buffers it allocated.
+// The page's answer to plk_js_fetch; takes over the buffers it allocated. Nothing thrown here may
+// reach the page: it would leave the buffers and the waiting screen behind.
 EMSCRIPTEN_KEEPALIVE void plk_fetch_done(int request, uint8_t* bytes, int length, int ok, uint8_t* rgba, int width,
                                          int height) {
-  std::optional<plk::Bytes> data;
-  if (ok) data.emplace(bytes, bytes + length);
-  std::optional<plk::Bitmap> pixels;
-  if (ok && rgba && width > 0 && height > 0) {
-    pixels.emplace(width, height);
-    std::memcpy(pixels->rgba.data(), rgba, pixels->rgba.size());
+  std::unique_ptr<uint8_t, decltype(&std::free)> held_bytes(bytes, &std::free);
+  std::unique_ptr<uint8_t, decltype(&std::free)> held_rgba(rgba, &std::free);
+  WebApp* app = WebApp::Current();
+  if (!app) return;
+  try {
+    std::optional<plk::Bytes> data;
+    if (ok && bytes && length >= 0) data.emplace(bytes, bytes + length);
+    std::optional<plk::Bitmap> pixels;
+    if (data && rgba) {
+      if (std::string problem = plk::PictureSizeProblem(width, height); !problem.empty()) {
+        plk::log::Warn("the browser's picture is refused: " + problem);
+      } else {
+        pixels.emplace(width, height);
+        std::memcpy(pixels->rgba.data(), rgba, pixels->rgba.size());
+      }
+    }
+    held_bytes.reset();
+    held_rgba.reset();
+    app->GetFiles().Fetched(request, std::move(data), std::move(pixels));
+  } catch (...) {
+    plk::log::Error("a fetched file could not be taken in (no memory left?)");
+    try {
+      app->GetFiles().Fetched(request, std::nullopt, std::nullopt);  // the screen waiting for it goes on without
+    } catch (...) {
+    }
   }
-  std::free(bytes);
-  std::free(rgba);
-  if (WebApp* app = WebApp::Current()) app->GetFiles().Fetched(request, std::move(data), std::move(pixels));
 }
 
 // For tests and support: what the scene holds, as JSON.

@@ -105,7 +105,10 @@ TEST(TextureDecoderTest, WhatIsNotAJpegGivesNoPicture) {
   OffscreenApp shot;
   ImageDecoder& decoder = *shot.GetEngine().GetServices().image_decoder;
   Bytes jpeg = Photo("Pomme0");
-  EXPECT_FALSE(decoder.DecodeJpeg(Bytes{}).has_value());
+  {
+    test::ExpectLog empty(log::Level::Warning, "not a readable JPEG: the file is empty");
+    EXPECT_FALSE(decoder.DecodeJpeg(Bytes{}).has_value());
+  }
   {
     test::ExpectLog cut_short(log::Level::Warning, "not a readable JPEG: Premature end of JPEG file");
     EXPECT_FALSE(decoder.DecodeJpeg(Bytes(jpeg.begin(), jpeg.begin() + 100)).has_value());

@@ -19,8 +19,8 @@ mergeInto(LibraryManager.library, {
     const text = PLK.prefsAll();
     const size = lengthBytesUTF8(text) + 1;
     const at = _malloc(size);
-    stringToUTF8(text, at, size);
-    return at;
+    if (at) stringToUTF8(text, at, size);
+    return at;  // 0 when the game's memory has no room: the game reads nothing
   },
   plk_js_prefs_set: function (key, value) { PLK.prefsSet(UTF8ToString(key), value); },
 
@@ -29,8 +29,8 @@ mergeInto(LibraryManager.library, {
     const text = PLK.languages();
     const size = lengthBytesUTF8(text) + 1;
     const at = _malloc(size);
-    stringToUTF8(text, at, size);
-    return at;
+    if (at) stringToUTF8(text, at, size);
+    return at;  // 0 when the game's memory has no room: the game reads nothing
   },
   plk_js_page_hidden: function () { return PLK.pageHidden(); },
   plk_js_vibrate: function (milliseconds) { return PLK.vibrate(milliseconds); },

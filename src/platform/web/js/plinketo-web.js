@@ -292,9 +292,13 @@ var PLK = (function () {
     fetch(url)
       .then(function (r) {
         if (!r.ok) throw new Error('HTTP ' + r.status);
-        return r.blob();
+        return r.arrayBuffer();
       })
-      .then(function (blob) { return createImageBitmap(blob); })
+      .then(function (buffer) {
+        const problem = pictureProblem(new Uint8Array(buffer));
+        if (problem) throw new Error(problem);
+        return createImageBitmap(new Blob([buffer]));
+      })
       .then(function (image) {
         if (t.gone) {
           image.close();
@@ -316,8 +320,57 @@ var PLK = (function () {
     textures.delete(handle);
   };
 
+  // The game's limit on a picture's pixels (MAX_PICTURE_PIXELS in codecs/PictureLimits.h): a small
+  // file that claims to be huge is refused from its header, before the browser decodes it.
+  const MAX_PICTURE_PIXELS = 4 * 1024 * 1024;
+
+  // A JPEG's or PNG's size from its header; null when it is neither (or the header is cut short).
+  function pictureSize(bytes) {
+    const at16 = function (i) { return (bytes[i] << 8) | bytes[i + 1]; };
+    const at32 = function (i) { return ((bytes[i] << 24) >>> 0) + (bytes[i + 1] << 16) + (bytes[i + 2] << 8) + bytes[i + 3]; };
+    if (bytes.length >= 24 && bytes[0] === 0x89 && bytes[1] === 0x50 && bytes[2] === 0x4E && bytes[3] === 0x47 &&
+        bytes[12] === 0x49 && bytes[13] === 0x48 && bytes[14] === 0x44 && bytes[15] === 0x52) {
+      return {width: at32(16), height: at32(20)};
+    }
+    if (bytes.length < 4 || bytes[0] !== 0xFF || bytes[1] !== 0xD8) return null;
+    let i = 2;
+    while (i + 3 < bytes.length) {
+      if (bytes[i] !== 0xFF) return null;
+      const marker = bytes[i + 1];
+      if (marker === 0xFF) {  // fill byte
+        ++i;
+        continue;
+      }
+      if (marker === 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length of their own
+        i += 2;
+        continue;
+      }
+      // Frame headers: every SOFn but DHT (C4), JPG (C8) and DAC (CC).
+      if (marker >= 0xC0 && marker <= 0xCF && marker !== 0xC4 && marker !== 0xC8 && marker !== 0xCC) {
+        return i + 8 < bytes.length ? {width: at16(i + 7), height: at16(i + 5)} : null;
+      }
+      if (marker === 0xDA || marker === 0xD9) return null;  // the scan, or the end, before any frame
+      i += 2 + at16(i + 2);
+    }
+    return null;
+  }
+
+  // Why these bytes are not a picture the game takes; empty when they are.
+  function pictureProblem(bytes) {
+    const size = pictureSize(bytes);
+    if (!size) return 'not a JPEG or PNG whose size can be read (' + bytes.length + ' bytes)';
+    if (size.width <= 0 || size.height <= 0) return 'a picture of ' + size.width + ' x ' + size.height + ' has no pixels';
+    if (size.width * size.height > MAX_PICTURE_PIXELS) {
+      return 'a picture of ' + size.width + ' x ' + size.height + ' is larger than ' +
+        MAX_PICTURE_PIXELS / (1024 * 1024) + ' megapixels';
+    }
+    return '';
+  }
+
   // Straight (not premultiplied) pixels, as the engine's bitmaps hold them.
   function decodePixels(buffer) {
+    const problem = pictureProblem(new Uint8Array(buffer));
+    if (problem) return Promise.reject(new Error(problem));
     return createImageBitmap(new Blob([buffer]), {premultiplyAlpha: 'none', colorSpaceConversion: 'none'})
       .then(function (image) {
         const c = makeCanvas(image.width, image.height).getContext('2d', {willReadFrequently: true});
@@ -327,10 +380,21 @@ var PLK = (function () {
       });
   }
 
+  // A copy in the game's memory, which the game frees; 0 when its memory has no room.
   function copyIn(data) {
     const at = _malloc(Math.max(1, data.length));
+    if (!at) return 0;
     HEAPU8.set(data, at);
     return at;
+  }
+
+  // The game takes over both buffers, whatever it makes of them; a failure the game reports itself.
+  function fetchDone(request, at, length, pixelsAt, pixels) {
+    try {
+      _plk_fetch_done(request, at, length, at ? 1 : 0, pixelsAt, pixels ? pixels.width : 0, pixels ? pixels.height : 0);
+    } catch (error) {
+      warn('the game did not take in a fetched file', error);
+    }
   }
 
   web.fetch = function (request, url, decode) {
@@ -349,12 +413,19 @@ var PLK = (function () {
           const bytes = new Uint8Array(buffer);
           const at = copyIn(bytes);
           const pixelsAt = pixels ? copyIn(pixels.data) : 0;
-          _plk_fetch_done(request, at, bytes.length, 1, pixelsAt, pixels ? pixels.width : 0, pixels ? pixels.height : 0);
+          if (!at || (pixels && !pixelsAt)) {
+            if (pixelsAt) _free(pixelsAt);
+            if (at) _free(at);
+            warn('no memory left for ' + url + ' (' + bytes.length + ' bytes)');
+            fetchDone(request, 0, 0, 0, null);
+            return;
+          }
+          fetchDone(request, at, bytes.length, pixelsAt, pixels);
         });
       })
       .catch(function (error) {
         warn('cannot fetch ' + url, error);
-        _plk_fetch_done(request, 0, 0, 0, 0, 0, 0);
+        fetchDone(request, 0, 0, 0, null);
       });
   };
 
@@ -519,6 +590,7 @@ var PLK = (function () {
   function withString(text, call) {
     const size = lengthBytesUTF8(text) + 1;
     const at = _malloc(size);
+    if (!at) throw new Error('no memory left for ' + size + ' bytes');
     stringToUTF8(text, at, size);
     try {
       return call(at);

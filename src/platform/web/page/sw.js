@@ -28,12 +28,35 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));  // the page that installed it keeps its photographs from now on
 });
 
-// A photograph from the cache, else from the network, kept when it came whole.
+// Only a photograph is kept: a network that answers everything with its own page (a hotel's
+// sign-in, HTTP 200, text/html) would otherwise be served in the photographs' place ever after.
+// The body is read to check that it came whole, and is kept without the address's query.
+function keepable(response) {
+  const type = response.headers.get('Content-Type') || '';
+  const length = Number(response.headers.get('Content-Length'));
+  if (!response.ok || response.redirected || response.type !== 'basic' || !type.startsWith('image/') ||
+      !(length > 0)) {
+    return Promise.resolve(null);
+  }
+  return response.clone().arrayBuffer().then((body) => (body.byteLength === length ? body : null), () => null);
+}
+
+const withoutQuery = (request) => {
+  const url = new URL(request.url);
+  url.search = '';
+  return url.href;
+};
+
+// A photograph from the cache, else from the network, kept when it is one and came whole.
 function photo(request) {
-  return caches.open(PHOTOS).then((cache) => cache.match(request).then((kept) => kept || fetch(request).then((response) => {
-    if (response.ok) cache.put(request, response.clone());
-    return response;
-  })));
+  return caches.open(PHOTOS).then((cache) => cache.match(request, {ignoreSearch: true}).then((kept) => kept ||
+    fetch(request).then((response) => keepable(response).then((body) => {
+      if (body) {
+        const headers = {'Content-Type': response.headers.get('Content-Type'), 'Content-Length': String(body.byteLength)};
+        return cache.put(withoutQuery(request), new Response(body, {headers})).catch(() => null).then(() => response);
+      }
+      return response;
+    }))));
 }
 
 self.addEventListener('fetch', (event) => {
