@@ -4,17 +4,22 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "app/common/Game.h"
-#include "platform/Log.h"
+#include "platform/DiskFiles.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/sdl/Assets.h"
+#include "platform/sdl/DataFolderLock.h"
 #include "platform/sdl/DesktopApp.h"
+#include "platform/sdl/PrefPath.h"
 #include "state/GameData.h"
+#include "state/LoadnSAv.h"
 #include "state/ProgressJson.h"
 
 namespace {
@@ -102,6 +107,18 @@ class StartTimer {
   bool menu_seen_ = false;
 };
 
+// The support view of a player's save: read as a start would, printed, and nothing in the folder
+// changes, not even a damaged save set aside, so the folder can be looked at as the player left it.
+int PrintProgress(const std::string& data_dir) {
+  const std::string folder = data_dir.empty() ? plk::sdl::PersistentFolder() : data_dir;
+  const plk::DiskFiles files(folder, plk::sdl::AssetsDir(), [](std::function<void()>) {});
+  const plk::FilePrefs prefs(folder + "/prefs.txt");
+  plk::GameData data;
+  plk::LoadnSAv::ReadProgress(files, prefs, folder + plk::LoadnSAv::FILE_NAME, data);
+  std::fputs(plk::ProgressJson(data).c_str(), stdout);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,26 +141,26 @@ int main(int argc, char** argv) {
   FindInstalledAssets();
   plk::log::SetDebugLines(parsed.settings.DebugMode);  // a test build traces its steps
   try {
+    if (print_progress) return PrintProgress(parsed.settings.data_dir);
     plk::sdl::DesktopOptions options;
     options.language = parsed.settings.language;
     options.data_dir = parsed.settings.data_dir;
-    options.offscreen = print_progress;  // support runs need no window
     options.video = {parsed.settings.HouseVideoLoadSeconds, parsed.settings.HouseVideoCountdownSeconds,
                      parsed.settings.HouseVideoFails};
     plk::sdl::DesktopApp app(options);
     plk::RegisterTemplates(app.GetEngine().GetTemplates(), parsed.settings);
     plk::Boot(app.GetEngine(), parsed.settings);
-    if (print_progress) {
-      app.Frame(0);
-      std::fputs(plk::ProgressJson(*plk::GameData::instance).c_str(), stdout);
-      return 0;
-    }
     if (time_start) {
       StartTimer timer(app);
       app.Run([&timer] { timer.Shown(); });
       return timer.MenuSeen() ? 0 : 1;
     }
     app.Run();
+  } catch (const plk::sdl::AlreadyRunning& e) {
+    // Not a failure: the player's game is there already, and its progress is left to it.
+    std::printf("plinketo: %s\n", e.what());
+    plk::log::Warn(e.what());
+    return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "plinketo: %s\n", e.what());
     return 1;

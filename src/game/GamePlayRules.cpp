@@ -128,7 +128,7 @@ void GamePlay::ManageLifeNumber(int Extralife) {
 }
 
 void GamePlay::ChangeLevelPoint(int Amount) {
-  Data->LifeNumber += Amount;
+  AddSaturating(Data->LifeNumber, Amount);
   if (Data->LifeNumber > 0) return;
   Data->LifeNumber = 0;
   TimeBarSCript->StopTimer();

@@ -250,7 +250,7 @@ void MenuMain::SendMultiAnalytics() {
     SaveState();
     return;
   }
-  ++Data->PlayMultiNumber;
+  AddSaturating(Data->PlayMultiNumber, 1);
   if (const std::optional<int> step = ReachMilestone(Data->PalierMultiStatus, Data->Steps, Data->PlayMultiNumber)) {
     SendCustomEvent(*Data, "Multi : " + std::to_string(*step));
     SaveState();

@@ -2,6 +2,8 @@
 #include "DiskFiles.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,7 +33,7 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 void SyncFolderOf(const std::string& path) {
   std::string folder = std::filesystem::path(path).parent_path().string();
   if (folder.empty()) folder = ".";
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
     ::fsync(fd);
     ::close(fd);
@@ -40,57 +42,87 @@ void SyncFolderOf(const std::string& path) {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, const Bytes& content) {
-  const std::string temp = path + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A unique name made with O_EXCL: a link or file planted under a guessable name is never opened.
+  std::string temp = path + ".tmp.XXXXXX";
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
     log::Error("cannot write " + temp + ": " + std::strerror(errno));
     return false;
   }
   bool ok = WriteAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
+  const int write_error = errno;
   ok = ::close(fd) == 0 && ok;
-  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+  if (!ok) {
+    log::Error("cannot write " + temp + ": " + std::strerror(write_error));
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
     log::Error("cannot replace " + path + ": " + std::strerror(errno));
-    std::remove(temp.c_str());
+    ::unlink(temp.c_str());
     return false;
   }
   SyncFolderOf(path);
   return true;
 }
 
-std::optional<Bytes> ReadWholeFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  Bytes data;
-  // One read for the usual case: the size is known; a file that grows meanwhile is read to its end.
-  const off_t size = ::lseek(fd, 0, SEEK_END);
-  if (size > 0) data.reserve(static_cast<size_t>(size));
-  ::lseek(fd, 0, SEEK_SET);
-  uint8_t chunk[1 << 16];
-  for (;;) {
-    ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return std::nullopt;
+std::optional<Bytes> ReadWholeFile(const std::string& path, std::size_t max_bytes) {
+  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer that never comes.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ELOOP)
+      log::Error("cannot read " + path + ": it is a symbolic link");
+    else if (errno != ENOENT)
+      log::Error("cannot read " + path + ": " + std::strerror(errno));
+    return std::nullopt;
+  }
+  struct stat info {};
+  std::optional<Bytes> result;
+  if (::fstat(fd, &info) != 0) {
+    log::Error("cannot read " + path + ": " + std::strerror(errno));
+  } else if (!S_ISREG(info.st_mode)) {
+    log::Error("cannot read " + path + ": not a regular file");
+  } else if (static_cast<unsigned long long>(info.st_size) > max_bytes) {
+    log::Error("cannot read " + path + ": larger than " + std::to_string(max_bytes) + " bytes");
+  } else {
+    // One byte more than fstat says: a file that grows meanwhile is refused, never cut short.
+    Bytes data(static_cast<size_t>(info.st_size) + 1);
+    size_t got = 0;
+    ssize_t n = 0;
+    while (got < data.size() && (n = ::read(fd, data.data() + got, data.size() - got)) != 0) {
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) break;
+      got += static_cast<size_t>(n);
     }
-    if (n == 0) break;
-    data.insert(data.end(), chunk, chunk + n);
+    if (n < 0)
+      log::Error("cannot read " + path + ": " + std::strerror(errno));
+    else if (got == data.size())
+      log::Error("cannot read " + path + ": it changed while it was read");
+    else
+      result.emplace(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(got));
   }
   ::close(fd);
-  return data;
+  return result;
 }
 
 DiskFiles::DiskFiles(std::string persistent_path, std::string data_path, Poster post)
     : persistent_(std::move(persistent_path)), data_(std::move(data_path)), post_(std::move(post)) {}
 
 bool DiskFiles::Exists(const std::string& path) const {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
 }
 
-std::optional<Bytes> DiskFiles::ReadAll(const std::string& path) const { return ReadWholeFile(path); }
+std::size_t DiskFiles::LimitFor(const std::string& path) const {
+  const std::string own = persistent_ + "/";
+  return path.compare(0, own.size(), own) == 0 ? OWN_FILE_LIMIT : PHOTOGRAPH_LIMIT;
+}
 
-bool DiskFiles::WriteAtomically(const std::string& path, const Bytes& content) { return WriteFileAtomically(path, content); }
+std::optional<Bytes> DiskFiles::ReadAll(const std::string& path) const { return ReadWholeFile(path, LimitFor(path)); }
+
+bool DiskFiles::WriteAtomically(const std::string& path, const Bytes& content) {
+  return WriteFileAtomically(path, content);
+}
 
 bool DiskFiles::Rename(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) {
@@ -103,12 +135,12 @@ bool DiskFiles::Rename(const std::string& from, const std::string& to) {
 
 void DiskFiles::RequestRead(const std::string& path, std::function<void(std::optional<Bytes>)> done) {
   // Read now, answer in a later frame: the caller must not rely on an immediate answer.
-  auto data = ReadWholeFile(path);
+  auto data = ReadWholeFile(path, LimitFor(path));
   post_([done = std::move(done), data = std::move(data)]() mutable { done(std::move(data)); });
 }
 
 FilePrefs::FilePrefs(std::string path) : path_(std::move(path)) {
-  auto data = ReadWholeFile(path_);
+  auto data = ReadWholeFile(path_, OWN_FILE_LIMIT);
   if (!data) return;
   std::istringstream in(std::string(data->begin(), data->end()));
   std::string line;

@@ -1,6 +1,7 @@
 // Files and Prefs on a real file system, shared by the desktop backend and the headless one.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -9,9 +10,17 @@
 
 namespace plk {
 
-// Writes `content` to `path` so that a crash leaves either the old file or the new one whole.
+// The most the game reads of one file: a hand-made or damaged file is refused, not loaded whole.
+constexpr std::size_t OWN_FILE_LIMIT = 64 * 1024;          // [bytes] the save, its mirror, the preferences
+constexpr std::size_t PHOTOGRAPH_LIMIT = 2 * 1024 * 1024;  // [bytes] a packaged photograph or picture
+constexpr std::size_t FONT_LIMIT = 16 * 1024 * 1024;       // [bytes] a bundled font
+
+// Writes `content` to `path` so that a crash leaves either the old file or the new one whole. The
+// content goes to a fresh, uniquely named file beside `path` (mode 0600), never through a planted name.
 bool WriteFileAtomically(const std::string& path, const Bytes& content);
-std::optional<Bytes> ReadWholeFile(const std::string& path);
+// The whole regular file at `path`, if it is at most `max_bytes` long. Symbolic links, folders, FIFOs
+// and devices are refused without waiting on them; a refusal other than a missing file is logged.
+std::optional<Bytes> ReadWholeFile(const std::string& path, std::size_t max_bytes = PHOTOGRAPH_LIMIT);
 
 class DiskFiles : public Files {
  public:
@@ -20,6 +29,8 @@ class DiskFiles : public Files {
 
   std::string PersistentDataPath() const override { return persistent_; }
   std::string DataPath() const override { return data_; }
+  // Something occupies the name (a file, a folder, a link even dangling): the caller reads it and
+  // deals with what it cannot use, rather than writing over it unseen.
   bool Exists(const std::string& path) const override;
   std::optional<Bytes> ReadAll(const std::string& path) const override;
   bool WriteAtomically(const std::string& path, const Bytes& content) override;
@@ -27,6 +38,9 @@ class DiskFiles : public Files {
   void RequestRead(const std::string& path, std::function<void(std::optional<Bytes>)> done) override;
 
  private:
+  // Files in the per-user folder are the game's own small ones; the rest come with the package.
+  std::size_t LimitFor(const std::string& path) const;
+
   std::string persistent_, data_;
   Poster post_;
 };

@@ -59,7 +59,7 @@ void RateMe::GiveBonusRate() {
   }
   Data->BonusToGive = Data->RateBonusAmount;
   for (int* reserve : {&Data->ReservePause, &Data->ReserveNext, &Data->ReserveLife, &Data->ReserveTime})
-    *reserve += Data->RateBonusAmount;
+    AddSaturating(*reserve, Data->RateBonusAmount);
 }
 
 Sequence RateMe::FlashText() {

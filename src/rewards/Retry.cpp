@@ -182,7 +182,7 @@ void Retry::BtnRetry() {
   if (VideoComing()) return;
   SendAnalytics();
   if (IsSinglePlayerMode(Data->GameMode, Data->SubMode))
-    ++Data->PlayNumber[static_cast<size_t>(Data->GameMode)][static_cast<size_t>(Data->SubMode)];
+    AddSaturating(Data->PlayNumber[static_cast<size_t>(Data->GameMode)][static_cast<size_t>(Data->SubMode)], 1);
   if (plk::GamePlay* game = RunningGame(*this)) game->retryGame(Extralife, ExtraPause, ExtraNext);
   Destroy(&GetNode());
 }

@@ -42,7 +42,7 @@ void Retry::GiveTUtoBonus() {
   if (!NewTrophy) {
     Data->BonusToGive = Data->TutoBonusToGive;
     if (Node* strip = OpenStrip(LIFE, false, 0)) strip->GetComponent<plk::BonusStrip>()->DisplayTuto = true;
-    Data->ReserveLife += Data->BonusToGive;
+    AddSaturating(Data->ReserveLife, Data->BonusToGive);
   }
   SaveState();
 }
@@ -55,7 +55,7 @@ void Retry::GiveBonus() {
     OpenStrip(kind, false, 0);
     Data->BonusToGive = amount;
     int* reserves[4] = {&Data->ReserveLife, &Data->ReserveTime, &Data->ReservePause, &Data->ReserveNext};
-    *reserves[kind] += amount;
+    AddSaturating(*reserves[kind], amount);
   } else if (!Data->AldreaDyLaunchRate && !Data->Rate &&
              Data->Level[static_cast<size_t>(Data->GameMode)] > Data->minLvlToLaunchRate) {
     GiveRateBonus = false;  // a rating asked for by the game earns nothing

@@ -65,10 +65,10 @@ void AdManager::HandleRewardBasedVideoClosed() {
 void AdManager::GiveRewardBonus() {
   int amount = 0;
   switch (Data->RewardedItemToGive) {
-    case GameData::LIFE: Data->ReserveLife += amount = Data->RewardLifeAmount; break;
-    case GameData::TIME: Data->ReserveTime += amount = Data->RewardTimeAmount; break;
-    case GameData::PAUSE: Data->ReservePause += amount = Data->RewardPauseAmount; break;
-    case GameData::NEXT: Data->ReserveNext += amount = Data->RewardNextAmount; break;
+    case GameData::LIFE: AddSaturating(Data->ReserveLife, amount = Data->RewardLifeAmount); break;
+    case GameData::TIME: AddSaturating(Data->ReserveTime, amount = Data->RewardTimeAmount); break;
+    case GameData::PAUSE: AddSaturating(Data->ReservePause, amount = Data->RewardPauseAmount); break;
+    case GameData::NEXT: AddSaturating(Data->ReserveNext, amount = Data->RewardNextAmount); break;
     default: break;
   }
   Node* strip_node = Instantiate(Message.name, &GetNode());

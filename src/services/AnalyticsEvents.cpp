@@ -43,11 +43,11 @@ void SendContinueAnalytics(GameData& data) {
   if (!data.UseContinue) {
     data.UseContinue = true;
     SendCustomEvent(data, "First Continue");
-    ++data.UseContinueNumber;
+    AddSaturating(data.UseContinueNumber, 1);
     LoadnSAv::instance->SaveGame();
     return;
   }
-  ++data.UseContinueNumber;
+  AddSaturating(data.UseContinueNumber, 1);
   if (const std::optional<int> step = ReachMilestone(data.ContinuePalier, data.Steps, data.UseContinueNumber)) {
     SendCustomEvent(data, "Continue : " + std::to_string(*step));
     LoadnSAv::instance->SaveGame();

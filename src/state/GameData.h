@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Saturating.h"  // how the counters below are added to
 #include "platform/Behaviour.h"
 
 namespace plk {

@@ -77,30 +77,38 @@ void LoadnSAv::SaveGame() {
   WriteMirror(data, *services.prefs);
 }
 
+LoadnSAv::Found LoadnSAv::ReadProgress(const Files& files, const Prefs& prefs, const std::string& save_path,
+                                       GameData& data) {
+  if (!files.Exists(save_path)) {
+    if (!MirrorHoldsProgress(prefs)) return Found::NOTHING;
+    // Only the mirror is left: writing the defaults now would lose it too.
+    log::Warn("no save file; the progress comes back from the preference mirror");
+  } else {
+    std::string error;
+    std::optional<Bytes> bytes = files.ReadAll(save_path);
+    std::optional<DataGame> saved;
+    if (!bytes)
+      error = "the file cannot be read";
+    else
+      saved = Decode(*bytes, error);
+    if (saved) {
+      Apply(*saved, data);
+      return Found::SAVE;
+    }
+    log::Error("save file not used: " + error);
+  }
+  ReadMirror(prefs, data);
+  return Found::MIRROR;
+}
+
 void LoadnSAv::LoadGame() {
   loaded_ = true;
-  GameData& data = *GameData::instance;
-  Files& files = *GetEngine().GetServices().files;
+  const Services& services = GetEngine().GetServices();
   const std::string path = SavePath();
-  if (!files.Exists(path)) {
-    SaveGame();
-    return;
-  }
-  std::string error;
-  std::optional<Bytes> bytes = files.ReadAll(path);
-  std::optional<DataGame> saved;
-  if (!bytes)
-    error = "the file cannot be read";
-  else
-    saved = Decode(*bytes, error);
-  if (saved) {
-    Apply(*saved, data);
-    return;
-  }
-  // Keep the damaged file for a look later, never destroy it; go on from what the mirror knows.
-  log::Error("save file not used: " + error);
-  ReadMirror(*GetEngine().GetServices().prefs, data);
-  unusable_in_place_ = true;
+  if (ReadProgress(*services.files, *services.prefs, path, *GameData::instance) == Found::SAVE) return;
+  // Whatever stands under the save's name unused (a damaged file, a folder, a link) is kept for a
+  // look later, never destroyed; the progress found is written at once.
+  unusable_in_place_ = services.files->Exists(path);
   SaveGame();
 }
 

@@ -53,7 +53,7 @@ class LoadnSAv : public LongLived<LoadnSAv> {
   void SaveGame();
   // Reads the file into the shared record, or writes one when there is none. A file that cannot be
   // used is kept aside as "Plinketo.dat.bad" and the game goes on from the defaults with the
-  // preference mirror laid over them.
+  // preference mirror laid over them; so does a lost file, when the mirror still holds progress.
   void LoadGame();
   // Going to the background saves, since a phone may end the application there without a word:
   // what the player changed since the last save (an option on a panel still open) is kept.
@@ -66,6 +66,16 @@ class LoadnSAv : public LongLived<LoadnSAv> {
   static void Apply(const DataGame& saved, GameData& data);
   static Bytes Encode(const DataGame& saved);
   static std::optional<DataGame> Decode(const Bytes& bytes, std::string& error);
+
+  // Where a start finds the progress.
+  enum class Found {
+    SAVE,     // the file, read whole
+    NOTHING,  // neither the file nor the mirror: a first run, the defaults
+    MIRROR,   // the defaults with the mirror laid over them: the file is lost or unusable
+  };
+  // Reads the progress of `save_path` into `data` as a start does, changing nothing on disk: what the
+  // start then writes or sets aside is up to the caller.
+  static Found ReadProgress(const Files& files, const Prefs& prefs, const std::string& save_path, GameData& data);
 
  private:
   bool unusable_in_place_ = false;  // an unusable save not yet set aside: nothing may replace it

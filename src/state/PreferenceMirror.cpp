@@ -47,6 +47,13 @@ void ReadMirror(const Prefs& prefs, GameData& data) {
   ClampProgress(data);
 }
 
+bool MirrorHoldsProgress(const Prefs& prefs) {
+  GameData keys_only;
+  bool any = false;
+  ForEachKey(keys_only, [&](const std::string& key, const auto&) { any = any || prefs.HasKey(key); });
+  return any;
+}
+
 void ClampProgress(GameData& data) {
   for (int& level : data.Level) level = std::clamp(level, 0, GameData::MAX_PLAYER_LEVEL);
   for (int* v : {&data.ReserveLife, &data.ReserveTime, &data.ReservePause, &data.ReserveNext, &data.PlayMultiNumber,

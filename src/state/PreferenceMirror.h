@@ -10,7 +10,10 @@ namespace plk {
 void WriteMirror(const GameData& data, Prefs& prefs);
 // Lays the keys that exist over `data`: how progress comes back when the save file is lost.
 void ReadMirror(const Prefs& prefs, GameData& data);
-// Brings values that would index past a table or count below zero back into range.
+// Whether any key of the mirror exists: an empty mirror is a first run's.
+bool MirrorHoldsProgress(const Prefs& prefs);
+// Brings every value back into range, above as below: levels 0..17, counts from zero (the type bounds
+// them above), two-player settings within their bounds.
 void ClampProgress(GameData& data);
 
 }  // namespace plk

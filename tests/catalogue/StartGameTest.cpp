@@ -120,6 +120,7 @@ TEST_F(StartUpTest, FirstRunAsksForConsentAtOnceThenOpensTheFirstGame) {
 TEST_F(StartUpTest, EitherAnswerLeadsOnAndOnlyTheConsentDiffers) {
   for (const char* button : {"RGPD/Card/Relevant", "RGPD/Card/NotRelevant"}) {
     fs::remove_all(folder);
+    prefs.values.clear();  // a fresh device: a mirror left alone would bring the progress back
     auto run = Start();
     ASSERT_TRUE((*run)->Tap(button));
     (*run)->Frame();
@@ -136,6 +137,7 @@ TEST_F(StartUpTest, LaterRunsWaitThenOpenTheMenuOrTheTutorialGame) {
   } cases[] = {{true, "MainMenu"}, {false, "GamePlay"}};
   for (auto c : cases) {
     fs::remove_all(folder);
+    prefs.values.clear();
     SaveWith(true, c.tutorial_done);
     auto run = Start();
     EXPECT_FALSE((*run)->IsVisible("RGPD"));

@@ -532,7 +532,7 @@ struct DamagedPhotos {
       const Kind kind = static_cast<Kind>(i % KINDS);
       kinds[names[i].stem().string()] = kind;
       const fs::path to = photos / names[i].filename();
-      if (kind == WHOLE) fs::create_symlink(names[i], to);
+      if (kind == WHOLE) fs::copy_file(names[i], to);  // the game follows no link to a file it reads
       if (kind == MISSING || kind == WHOLE) continue;
       Bytes bytes = *ReadWholeFile(names[i].string());
       if (kind == GARBAGE)

@@ -1,5 +1,5 @@
-// A save killed at any moment leaves the old file or the new one, whole: a child process saves in a
-// loop and is killed at random points; the file must always decode.
+// A save killed at any moment leaves the old file or the new one, whole: child processes save in a
+// loop, two at once, and are killed at random points; the file must always decode.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -31,14 +31,20 @@ TEST(SaveCrashTest, KillingASaveMidwayNeverLeavesADamagedFile) {
 
   std::mt19937 rng(1234);
   for (int round = 0; round < 40; ++round) {
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      for (int i = 0;; ++i) WriteFileAtomically(path, i % 2 ? bytes_a : bytes_b);
+    // Two writers: each one's temporary file must be its own, or one would rename the other's half.
+    pid_t children[2];
+    for (pid_t& child : children) {
+      child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        for (int i = 0;; ++i) WriteFileAtomically(path, i % 2 ? bytes_a : bytes_b);
+      }
     }
     std::this_thread::sleep_for(std::chrono::microseconds(200 + rng() % 3000));
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    for (pid_t child : children) {
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+    }
 
     std::string error;
     auto content = ReadWholeFile(path);

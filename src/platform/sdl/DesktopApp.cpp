@@ -8,6 +8,7 @@
 
 #include "../Log.h"
 #include "Assets.h"
+#include "DataFolderLock.h"
 #include "DrawListRenderer.h"
 #include "PointerTranslator.h"
 #include "PrefPath.h"
@@ -40,6 +41,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
       fonts_(std::make_unique<TtfFontMetrics>()),
       pointers_(std::make_unique<PointerTranslator>()),
       persistent_(sdl::PersistentFolder(options.data_dir)),
+      folder_lock_(std::make_unique<DataFolderLock>(persistent_)),
       device_(options.language, [this] { quitting_ = true; }),
       video_(options.video) {
   if (options.offscreen) {

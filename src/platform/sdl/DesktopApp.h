@@ -29,6 +29,7 @@ class PointerTranslator;
 class TextureCache;
 class TextureDecoder;
 class TtfFontMetrics;
+class DataFolderLock;
 
 struct DesktopOptions {
   std::string language;  // forces the device language when set (--lang)
@@ -47,7 +48,8 @@ struct DesktopOptions {
 
 class DesktopApp {
  public:
-  // Throws std::runtime_error with SDL's reason when something essential cannot start.
+  // Throws std::runtime_error with SDL's reason when something essential cannot start, and
+  // AlreadyRunning (DataFolderLock.h) when another game uses the same data folder.
   explicit DesktopApp(const DesktopOptions& options);
   ~DesktopApp();
   DesktopApp(const DesktopApp&) = delete;
@@ -98,6 +100,7 @@ class DesktopApp {
   std::unique_ptr<DrawListRenderer> drawer_;
   std::unique_ptr<PointerTranslator> pointers_;
   std::string persistent_;
+  std::unique_ptr<DataFolderLock> folder_lock_;  // taken before anything in the folder is read
   DesktopDevice device_;
   std::unique_ptr<FilePrefs> prefs_;
   std::unique_ptr<DiskFiles> files_;

@@ -54,7 +54,8 @@ void JsonLinesAnalytics::CustomEvent(const std::string& name) {
   // One write() of the whole line on an O_APPEND descriptor: the kernel places it at the end in one
   // piece, so neither a crash nor another writer of the file leaves half a line (a buffered stream
   // writes a long line in pieces). Opened per event: events are rare, and each is in the file on return.
-  const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  // O_NOFOLLOW: a link planted under the name never turns an event into a write somewhere else.
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) {
     log::Warn("analytics: cannot open " + path_ + ": " + std::strerror(errno));
     return;

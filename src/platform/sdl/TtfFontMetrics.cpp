@@ -12,7 +12,7 @@ namespace plk::sdl {
 namespace {
 
 std::vector<uint8_t> ReadFont(const std::string& path) {
-  auto bytes = ReadWholeFile(path);
+  auto bytes = ReadWholeFile(path, FONT_LIMIT);
   if (!bytes || bytes->empty()) throw std::runtime_error("missing font " + path + " (set PLINKETO_ASSETS?)");
   return std::move(*bytes);
 }
@@ -29,6 +29,23 @@ TtfFontMetrics::TtfFontMetrics(const std::string& fonts_folder) {
   regular_ = ReadFont(folder + "/DejaVuSans.ttf");
   bold_ = ReadFont(folder + "/DejaVuSans-Bold.ttf");
   if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL2_ttf: ") + TTF_GetError());
+  // Every text needs both fonts: one that SDL2_ttf cannot open stops the start rather than leave
+  // every label empty.
+  for (bool bold : {false, true})
+    if (!Opens(bold)) {
+      const std::string reason = TTF_GetError();
+      TTF_Quit();
+      throw std::runtime_error("cannot load the font " + folder + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf") +
+                               ": " + reason);
+    }
+}
+
+bool TtfFontMetrics::Opens(bool bold) const {
+  const std::vector<uint8_t>& file = bold ? bold_ : regular_;
+  SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  TTF_Font* font = stream ? TTF_OpenFontRW(stream, 1, 16) : nullptr;
+  if (font) TTF_CloseFont(font);
+  return font != nullptr;
 }
 
 TtfFontMetrics::~TtfFontMetrics() {

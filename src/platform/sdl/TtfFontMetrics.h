@@ -17,7 +17,7 @@ namespace plk::sdl {
 class TtfFontMetrics : public FontMetrics {
  public:
   // Reads DejaVuSans.ttf and DejaVuSans-Bold.ttf from `fonts_folder` (default: the assets' fonts/).
-  // Throws std::runtime_error when a font is missing.
+  // Throws std::runtime_error when a font is missing, too large or not a font SDL2_ttf can open.
   explicit TtfFontMetrics(const std::string& fonts_folder = {});
   ~TtfFontMetrics() override;
   TtfFontMetrics(const TtfFontMetrics&) = delete;
@@ -30,6 +30,8 @@ class TtfFontMetrics : public FontMetrics {
   TTF_Font* At(int pixel_size, bool bold);
 
  private:
+  bool Opens(bool bold) const;
+
   std::vector<uint8_t> regular_, bold_;  // whole font files: FreeType reads them while the fonts live
   std::map<std::pair<int, bool>, TTF_Font*> open_;
 };

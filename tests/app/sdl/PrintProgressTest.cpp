@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "platform/DiskFiles.h"
 #include "state/LoadnSAv.h"
@@ -22,7 +24,7 @@ std::string Output(const std::string& command) {
   return out;
 }
 
-TEST(PrintProgressTest, PrintsTheSavedProgressAndWritesDefaultsOnAFirstRun) {
+TEST(PrintProgressTest, PrintsTheSavedProgressAndWritesNothing) {
   const fs::path dir = fs::temp_directory_path() / ("plinketo-print-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   const std::string command = std::string(PLINKETO_GAME_BINARY) + " --data-dir " + dir.string() + " --print-progress";
@@ -30,7 +32,8 @@ TEST(PrintProgressTest, PrintsTheSavedProgressAndWritesDefaultsOnAFirstRun) {
   std::string first = Output(command);
   EXPECT_NE(first.find("\"Level\": [0,0]"), std::string::npos) << first;
   EXPECT_NE(first.find("\"MultiLevelToWin\": [10,10]"), std::string::npos) << first;
-  EXPECT_TRUE(fs::exists(dir / "Plinketo.dat"));
+  EXPECT_FALSE(fs::exists(dir)) << "a first run's defaults are shown, not written";
+  fs::create_directories(dir);
 
   LoadnSAv::DataGame saved = LoadnSAv::Capture(GameData{});
   saved.PlayerLevel = {3, 1};
@@ -40,6 +43,19 @@ TEST(PrintProgressTest, PrintsTheSavedProgressAndWritesDefaultsOnAFirstRun) {
   EXPECT_NE(second.find("\"Level\": [3,1]"), std::string::npos) << second;
   EXPECT_NE(second.find("\"TrophyWon\": [[false,false,false,false],[false,false,true,false]]"), std::string::npos)
       << second;
+
+  // A damaged save stays where it is, and the folder as it was: the support view changes nothing.
+  ASSERT_TRUE(WriteFileAtomically((dir / "Plinketo.dat").string(), Bytes{'n', 'o', 't', ' ', 's', 'a', 'v', 'e', 'd'}));
+  { std::ofstream(dir / "prefs.txt") << "PlayerLevel0=7\n"; }
+  auto listing = [&] {
+    std::map<std::string, fs::file_time_type> entries;
+    for (const auto& entry : fs::directory_iterator(dir)) entries[entry.path().string()] = entry.last_write_time();
+    return entries;
+  };
+  const auto before = listing();
+  std::string third = Output(command + " 2>/dev/null");
+  EXPECT_NE(third.find("\"Level\": [7,0]"), std::string::npos) << "from the mirror: " << third;
+  EXPECT_EQ(listing(), before);
   fs::remove_all(dir);
 }
 
