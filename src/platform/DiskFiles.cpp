@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <string_view>
 
 #include "Log.h"
 
@@ -103,6 +104,22 @@ std::optional<Bytes> ReadWholeFile(const std::string& path, std::size_t max_byte
   }
   ::close(fd);
   return result;
+}
+
+int RemoveInterruptedWrites(const std::string& folder) {
+  // The suffix WriteFileAtomically's temporary names end with: ".tmp." and six characters.
+  constexpr std::string_view MARK = ".tmp.";
+  constexpr size_t UNIQUE = 6;
+  int removed = 0;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() <= MARK.size() + UNIQUE) continue;
+    if (name.compare(name.size() - UNIQUE - MARK.size(), MARK.size(), MARK) != 0) continue;
+    // unlink removes a link itself, never what it points to.
+    if (::unlink(entry.path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 DiskFiles::DiskFiles(std::string persistent_path, std::string data_path, Poster post)

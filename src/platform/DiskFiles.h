@@ -21,6 +21,10 @@ bool WriteFileAtomically(const std::string& path, const Bytes& content);
 // The whole regular file at `path`, if it is at most `max_bytes` long. Symbolic links, folders, FIFOs
 // and devices are refused without waiting on them; a refusal other than a missing file is logged.
 std::optional<Bytes> ReadWholeFile(const std::string& path, std::size_t max_bytes = PHOTOGRAPH_LIMIT);
+// Removes the temporary files that writes in `folder` left when the game was killed in the middle of
+// one (`NAME.tmp.XXXXXX`); returns how many. Only the one game that holds the folder may call it: another's
+// save in progress looks the same.
+int RemoveInterruptedWrites(const std::string& folder);
 
 class DiskFiles : public Files {
  public:

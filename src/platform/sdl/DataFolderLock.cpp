@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/DiskFiles.h"
+
 namespace plk::sdl {
 
 DataFolderLock::DataFolderLock(const std::string& folder) {
@@ -25,6 +27,8 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
     if (error == EWOULDBLOCK) throw AlreadyRunning("the game is already running with the data folder " + folder);
     throw std::runtime_error("cannot lock " + path + ": " + std::strerror(error));
   }
+  // Now no other game writes here: what a killed one left half-written can go.
+  RemoveInterruptedWrites(folder);
 }
 
 DataFolderLock::~DataFolderLock() { ::close(fd_); }

@@ -114,6 +114,22 @@ TEST(DataFolderTest, ALockNameThatIsALinkIsRefused) {
   EXPECT_EQ(fs::file_size(data.Path() + "/victim"), 4u);
 }
 
+TEST(DataFolderTest, TheGameThatTakesTheFolderClearsWhatAKilledSaveLeftHalfWritten) {
+  ScratchDir data;
+  const std::string folder = data.Path();
+  for (const char* name : {"Plinketo.dat", "Plinketo.dat.tmp.a1B2c3", "prefs.txt.tmp.XyZ123", "Plinketo.dat.bad",
+                           "notes.tmp", "Plinketo.dat.tmp.toolong1"})
+    std::ofstream(folder + "/" + name) << "x";
+  std::ofstream(folder + "/victim") << "keep";
+  fs::create_symlink(folder + "/victim", folder + "/Plinketo.dat.tmp.LiNk00");
+  { sdl::DataFolderLock lock(folder); }
+  for (const char* gone : {"Plinketo.dat.tmp.a1B2c3", "prefs.txt.tmp.XyZ123", "Plinketo.dat.tmp.LiNk00"})
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder + "/" + gone))) << gone;
+  for (const char* kept : {"Plinketo.dat", "Plinketo.dat.bad", "notes.tmp", "Plinketo.dat.tmp.toolong1", "victim"})
+    EXPECT_TRUE(fs::exists(folder + "/" + kept)) << kept;
+  EXPECT_EQ(fs::file_size(folder + "/victim"), 4u);
+}
+
 // The real game, started twice on one folder: the second says so and leaves, the first plays on and
 // keeps its progress.
 TEST(DataFolderTest, TheSecondGameOnAFolderSaysTheFirstIsRunningAndExitsCleanly) {
