@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/UiSprites.h"
-#include "platform/headless/Headless.h"
+#include "engine/Behaviour.h"
+#include "engine/UiSprites.h"
+#include "backends/headless/Headless.h"
 
 using namespace plk;
 

@@ -3,8 +3,8 @@
 
 #include "app/common/Game.h"
 #include "game/GamePlay.h"
-#include "platform/Random.h"
-#include "platform/headless/Headless.h"
+#include "engine/Random.h"
+#include "backends/headless/Headless.h"
 #include "state/GameData.h"
 
 using namespace plk;

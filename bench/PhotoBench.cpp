@@ -6,8 +6,8 @@
 #include <chrono>
 
 #include "catalogue/PhotoScreen.h"
-#include "platform/DiskFiles.h"
-#include "platform/headless/Headless.h"
+#include "backends/shared/DiskFiles.h"
+#include "backends/headless/Headless.h"
 
 using namespace plk;
 

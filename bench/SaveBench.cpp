@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "app/common/Game.h"
-#include "platform/headless/Headless.h"
+#include "backends/headless/Headless.h"
 #include "state/GameData.h"
 #include "state/LoadnSAv.h"
 

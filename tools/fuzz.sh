@@ -9,10 +9,10 @@ seconds=${2:-60}
 case "$target" in
   save)  # the save file and the preference mirror
     sources="tests/fuzz/SaveReaderFuzz.cpp src/state/SaveRecord.cpp src/state/LoadnSAv.cpp src/state/PreferenceMirror.cpp
-      src/state/GameData.cpp src/platform/*.cpp"
+      src/state/GameData.cpp src/engine/*.cpp src/backends/shared/DiskFiles.cpp"
     limits="-max_len=4096" ;;
   picture)  # photographs and interface pictures (JPEG, PNG)
-    sources="tests/fuzz/PictureReaderFuzz.cpp src/platform/codecs/*.cpp src/platform/*.cpp"
+    sources="tests/fuzz/PictureReaderFuzz.cpp src/backends/shared/ImageCodecs.cpp src/engine/*.cpp src/backends/shared/DiskFiles.cpp"
     # A picture within the size limit costs 16 MB; far more means a size check let one through.
     limits="-max_len=8192 -rss_limit_mb=1024" ;;
   *) echo "usage: tools/fuzz.sh save|picture [SECONDS]"; exit 2 ;;
@@ -22,7 +22,7 @@ out=out/fuzz
 mkdir -p "$out/$target-corpus"
 pkg_cflags=$(pkg-config --cflags libturbojpeg libpng)
 # shellcheck disable=SC2086  # the source lists are globs
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -DPLINKETO_FUZZING -Isrc $pkg_cflags $sources \
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -DPLINKETO_FUZZING -DPLINKETO_BACKEND_SIDE -Isrc $pkg_cflags $sources \
   $(pkg-config --libs libturbojpeg libpng) -o "$out/$target-reader-fuzz"
 cp -n "tests/fuzz/corpus/$target"/* "$out/$target-corpus/" 2> /dev/null || true
 # shellcheck disable=SC2086

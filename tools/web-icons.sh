@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Draws the web app's icons (src/platform/web/page/icons/) from the game's card back and magnifier.
+# Draws the web app's icons (src/backends/web/page/icons/) from the game's card back and magnifier.
 # The PNGs are committed; run this again only after the interface pictures change. Needs node (with
 # tools/ui-art's npm packages), rsvg-convert (librsvg2-bin) and ImageMagick's convert.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-out="$root/src/platform/web/page/icons"
+out="$root/src/backends/web/page/icons"
 art="$root/tools/ui-art"
 [ -d "$art/node_modules/@iconify-json" ] || (cd "$art" && npm ci --no-audit --no-fund --loglevel=error)
 

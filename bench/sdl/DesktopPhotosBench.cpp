@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "catalogue/PhotoScreen.h"
-#include "platform/DiskFiles.h"
-#include "platform/Engine.h"
-#include "platform/sdl/Assets.h"
-#include "platform/sdl/DesktopApp.h"
-#include "platform/sdl/TextureCache.h"
+#include "backends/shared/DiskFiles.h"
+#include "engine/Engine.h"
+#include "backends/sdl/Assets.h"
+#include "backends/sdl/DesktopApp.h"
+#include "backends/sdl/TextureCache.h"
 
 using namespace plk;
 

@@ -11,8 +11,8 @@
 
 #include "app/common/Game.h"
 #include "game/GamePlay.h"
-#include "platform/Random.h"
-#include "platform/sdl/DesktopApp.h"
+#include "engine/Random.h"
+#include "backends/sdl/DesktopApp.h"
 #include "state/GameData.h"
 
 using namespace plk;

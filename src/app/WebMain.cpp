@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/common/Game.h"
-#include "platform/Log.h"
-#include "platform/web/WebApp.h"
+#include "engine/Log.h"
+#include "backends/web/WebApp.h"
 
 int main(int argc, char** argv) {
   // The page turns its query into flags: ?lang=fr → --lang fr, ?debug → --debug.

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Services.h"
+#include "engine/Services.h"
 
 namespace plk {
 

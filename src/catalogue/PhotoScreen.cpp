@@ -5,9 +5,9 @@
 #include <set>
 
 #include "PhotoPaths.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/UiSprites.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/UiSprites.h"
 
 namespace plk {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Elements.h"
-#include "platform/Services.h"
+#include "engine/Behaviour.h"
+#include "engine/Elements.h"
+#include "engine/Services.h"
 
 namespace plk {
 

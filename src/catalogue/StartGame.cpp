@@ -2,8 +2,8 @@
 #include "StartGame.h"
 
 #include "PhotoPaths.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
 #include "state/LoadnSAv.h"
 
 namespace plk {

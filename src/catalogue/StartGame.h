@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Elements.h"
-#include "platform/Scene.h"
+#include "engine/Behaviour.h"
+#include "engine/Elements.h"
+#include "engine/Scene.h"
 #include "state/GameData.h"
 
 namespace plk {

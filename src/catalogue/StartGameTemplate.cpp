@@ -1,7 +1,7 @@
 // Start-up screen template: the title, a turning ring and the loading text on the menu's colours.
 #include "Catalogue.h"
 #include "StartGame.h"
-#include "platform/Node.h"
+#include "engine/Node.h"
 #include "ui/Look.h"
 #include "ui/Widgets.h"
 

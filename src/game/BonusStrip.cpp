@@ -2,7 +2,7 @@
 #include "BonusStrip.h"
 
 #include "menus/TutoSTep.h"
-#include "platform/Node.h"
+#include "engine/Node.h"
 #include "texts/Trad.h"
 
 namespace plk {

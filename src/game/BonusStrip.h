@@ -3,10 +3,10 @@
 
 #include <array>
 
-#include "platform/Behaviour.h"
-#include "platform/Elements.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
+#include "engine/Behaviour.h"
+#include "engine/Elements.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "state/GameData.h"
 
 namespace plk {

@@ -1,8 +1,8 @@
 // Bonus strip template: a card over a soft veil with the headline, the picture, the amount and
 // the thanks button.
 #include "BonusStrip.h"
-#include "platform/Engine.h"
-#include "platform/Node.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
 #include "ui/Look.h"
 #include "ui/Widgets.h"
 

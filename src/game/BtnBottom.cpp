@@ -2,8 +2,8 @@
 #include "BtnBottom.h"
 
 #include "GamePlay.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
 
 namespace plk {
 namespace {

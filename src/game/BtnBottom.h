@@ -2,9 +2,9 @@
 // number left of each.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Elements.h"
-#include "platform/Sprite.h"
+#include "engine/Behaviour.h"
+#include "engine/Elements.h"
+#include "engine/Sprite.h"
 #include "state/GameData.h"
 
 namespace plk {

@@ -1,8 +1,8 @@
 // The bottom bar: two round booster buttons with their numbers on small badges.
 #include "BtnBottom.h"
-#include "platform/Engine.h"
-#include "platform/Node.h"
-#include "platform/UiSprites.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/UiSprites.h"
 #include "ui/Look.h"
 #include "ui/Widgets.h"
 

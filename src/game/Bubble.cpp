@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/Node.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
 
 namespace plk {
 

@@ -1,9 +1,9 @@
 // A fading bubble that glides across the end-of-level screen, then goes.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Elements.h"
-#include "platform/Math.h"
+#include "engine/Behaviour.h"
+#include "engine/Elements.h"
+#include "engine/Math.h"
 
 namespace plk {
 

@@ -1,7 +1,7 @@
 // Bubble template: the round see-through bubble picture.
 #include "Bubble.h"
-#include "platform/Engine.h"
-#include "platform/Node.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
 
 namespace plk {
 

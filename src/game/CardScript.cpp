@@ -1,7 +1,7 @@
 // When a card's hand shows: the first tutorial level of a mode, over the picture to touch.
 #include "CardScript.h"
 
-#include "platform/Node.h"
+#include "engine/Node.h"
 
 namespace plk {
 

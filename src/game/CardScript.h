@@ -2,7 +2,7 @@
 // touch once the level has been revealed.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 #include "state/GameData.h"
 
 namespace plk {

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "Shuffle.h"
-#include "platform/Node.h"
-#include "platform/Random.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
 
 namespace plk {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalogue/PhotoScreen.h"
-#include "platform/Scene.h"
+#include "engine/Scene.h"
 #include "state/GameData.h"
 
 namespace plk {

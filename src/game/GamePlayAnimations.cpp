@@ -3,8 +3,8 @@
 
 #include "GamePlay.h"
 #include "Shuffle.h"
-#include "platform/Engine.h"
-#include "platform/Random.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
 #include "texts/Trad.h"
 
 namespace plk {

@@ -7,8 +7,8 @@
 #include "BtnBottom.h"
 #include "TimeBar.h"
 #include "menus/TutoSTep.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
 #include "services/AdManager.h"
 
 namespace plk {

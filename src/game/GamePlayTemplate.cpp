@@ -5,9 +5,9 @@
 #include "menus/TutoSTep.h"
 #include "GamePlay.h"
 #include "TimeBar.h"
-#include "platform/Engine.h"
-#include "platform/Node.h"
-#include "platform/UiSprites.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/UiSprites.h"
 #include "ui/Look.h"
 #include "ui/Widgets.h"
 

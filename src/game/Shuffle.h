@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "platform/Random.h"
+#include "engine/Random.h"
 
 namespace plk {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "GamePlay.h"
-#include "platform/Node.h"
+#include "engine/Node.h"
 
 namespace plk {
 namespace {

@@ -2,9 +2,9 @@
 // it reaches its end, which loses the game.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/Scene.h"
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "engine/Scene.h"
 #include "state/GameData.h"
 
 namespace plk {

@@ -3,7 +3,7 @@
 
 #include "MenuMain.h"
 #include "Tuto.h"
-#include "platform/Node.h"
+#include "engine/Node.h"
 #include "texts/Trad.h"
 
 namespace plk {

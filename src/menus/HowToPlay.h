@@ -2,9 +2,9 @@
 // notice screen (the credits, or the notice that a video is not ready yet).
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Elements.h"
-#include "platform/Scene.h"
+#include "engine/Behaviour.h"
+#include "engine/Elements.h"
+#include "engine/Scene.h"
 
 namespace plk {
 

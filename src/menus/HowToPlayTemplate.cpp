@@ -4,8 +4,8 @@
 
 #include "HowToPlay.h"
 #include "ScrollGesture.h"
-#include "platform/Engine.h"
-#include "platform/Node.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
 #include "ui/Look.h"
 #include "ui/Widgets.h"
 

@@ -5,8 +5,8 @@
 
 #include "HowToPlay.h"
 #include "Options.h"
-#include "platform/Engine.h"
-#include "platform/Node.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
 #include "rewards/Retry.h"
 #include "services/AnalyticsEvents.h"
 #include "state/LoadnSAv.h"

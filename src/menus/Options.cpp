@@ -4,7 +4,7 @@
 #include <string>
 
 #include "MenuMain.h"
-#include "platform/Node.h"
+#include "engine/Node.h"
 #include "state/LoadnSAv.h"
 #include "texts/Trad.h"
 

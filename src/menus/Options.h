@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "platform/Behaviour.h"
-#include "platform/Elements.h"
-#include "platform/Sprite.h"
+#include "engine/Behaviour.h"
+#include "engine/Elements.h"
+#include "engine/Sprite.h"
 #include "state/GameData.h"
 
 namespace plk {

@@ -1,8 +1,8 @@
 // Options panel template: switch rows, a stepper strip per player and the back button on a card.
 #include "Options.h"
-#include "platform/Engine.h"
-#include "platform/Node.h"
-#include "platform/UiSprites.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/UiSprites.h"
 #include "ui/Look.h"
 #include "ui/Widgets.h"
 

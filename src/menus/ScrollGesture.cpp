@@ -1,7 +1,7 @@
 // The drag threshold of the screen that carries it.
 #include "ScrollGesture.h"
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace plk {
 

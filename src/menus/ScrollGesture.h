@@ -2,7 +2,7 @@
 // on every screen density.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 
 namespace plk {
 

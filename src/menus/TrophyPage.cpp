@@ -4,7 +4,7 @@
 #include <string>
 
 #include "MenuMain.h"
-#include "platform/Node.h"
+#include "engine/Node.h"
 #include "texts/Trad.h"
 
 namespace plk {

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "platform/Behaviour.h"
-#include "platform/Elements.h"
+#include "engine/Behaviour.h"
+#include "engine/Elements.h"
 #include "state/GameData.h"
 
 namespace plk {

@@ -1,8 +1,8 @@
 // Trophy screen template: a row per trophy (picture, tick badge, how to win it) and the back button.
 #include "TrophyPage.h"
-#include "platform/Engine.h"
-#include "platform/Node.h"
-#include "platform/UiSprites.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/UiSprites.h"
 #include "ui/Look.h"
 #include "ui/Widgets.h"
 

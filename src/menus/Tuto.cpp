@@ -2,7 +2,7 @@
 #include "Tuto.h"
 
 #include "HowToPlay.h"
-#include "platform/Node.h"
+#include "engine/Node.h"
 #include "texts/Trad.h"
 
 namespace plk {

@@ -1,9 +1,9 @@
 // The rules and boosters pages, opened from the rules screen and closing back to it.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Elements.h"
-#include "platform/Scene.h"
+#include "engine/Behaviour.h"
+#include "engine/Elements.h"
+#include "engine/Scene.h"
 
 namespace plk {
 

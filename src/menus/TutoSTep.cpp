@@ -1,7 +1,7 @@
 // What the tutorial step shows for each kind, and the hand's hint.
 #include "TutoSTep.h"
 
-#include "platform/Node.h"
+#include "engine/Node.h"
 #include "state/GameData.h"
 #include "rewards/Retry.h"
 #include "texts/Trad.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalogue/PhotoScreen.h"
-#include "platform/Sprite.h"
+#include "engine/Sprite.h"
 
 namespace plk {
 

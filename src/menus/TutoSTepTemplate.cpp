@@ -1,8 +1,8 @@
 // Tutorial step template: a veil, the explanation card with the three pictures and their marks, the
 // back button; and the booster hint card, which leaves the screen beneath touchable.
 #include "TutoSTep.h"
-#include "platform/Engine.h"
-#include "platform/Node.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
 #include "ui/Look.h"
 #include "ui/Widgets.h"
 

@@ -3,7 +3,7 @@
 
 #include "game/GamePlay.h"
 #include "menus/HowToPlay.h"
-#include "platform/Node.h"
+#include "engine/Node.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsEvents.h"
 #include "state/LoadnSAv.h"

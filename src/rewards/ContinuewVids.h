@@ -1,9 +1,9 @@
 // The offer to continue a lost Classic game after watching a video, or to give up.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Elements.h"
-#include "platform/Scene.h"
+#include "engine/Behaviour.h"
+#include "engine/Elements.h"
+#include "engine/Scene.h"
 #include "services/ContinuesAfterVideo.h"
 #include "state/GameData.h"
 

@@ -1,7 +1,7 @@
 // Continue offer template: a card over the stopped game with the question and the two answers.
 #include "ContinuewVids.h"
-#include "platform/Engine.h"
-#include "platform/Node.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
 #include "ui/Look.h"
 #include "ui/Widgets.h"
 

@@ -3,8 +3,8 @@
 
 #include "Retry.h"
 #include "game/BonusStrip.h"
-#include "platform/Engine.h"
-#include "platform/Node.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
 #include "state/LoadnSAv.h"
 #include "texts/Trad.h"
 

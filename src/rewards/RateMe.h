@@ -5,10 +5,10 @@
 #include <array>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Elements.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
+#include "engine/Behaviour.h"
+#include "engine/Elements.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "state/GameData.h"
 
 namespace plk {

@@ -7,10 +7,10 @@
 #include <array>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Elements.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
+#include "engine/Behaviour.h"
+#include "engine/Elements.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "services/ContinuesAfterVideo.h"
 #include "state/GameData.h"
 

@@ -6,8 +6,8 @@
 #include "game/BonusStrip.h"
 #include "game/Bubble.h"
 #include "menus/TutoSTep.h"
-#include "platform/Node.h"
-#include "platform/Random.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
 #include "services/AnalyticsEvents.h"
 
 namespace plk {

@@ -4,7 +4,7 @@
 #include "Retry.h"
 #include "game/BonusStrip.h"
 #include "menus/HowToPlay.h"
-#include "platform/Node.h"
+#include "engine/Node.h"
 #include "services/AdManager.h"
 #include "texts/Trad.h"
 

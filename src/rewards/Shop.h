@@ -2,9 +2,9 @@
 // four boosters, each for a watched video, with the reserves they fill.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Elements.h"
-#include "platform/Scene.h"
+#include "engine/Behaviour.h"
+#include "engine/Elements.h"
+#include "engine/Scene.h"
 #include "state/GameData.h"
 
 namespace plk {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Shop.h"
-#include "platform/Engine.h"
-#include "platform/Node.h"
-#include "platform/UiSprites.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/UiSprites.h"
 #include "ui/Look.h"
 #include "ui/Widgets.h"
 

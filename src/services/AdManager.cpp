@@ -3,8 +3,8 @@
 
 #include "ContinuesAfterVideo.h"
 #include "game/BonusStrip.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
 
 namespace plk {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Scene.h"
-#include "platform/Services.h"
+#include "engine/Behaviour.h"
+#include "engine/Scene.h"
+#include "engine/Services.h"
 #include "state/GameData.h"
 
 namespace plk {

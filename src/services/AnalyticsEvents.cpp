@@ -1,7 +1,7 @@
 // Analytics gates.
 #include "AnalyticsEvents.h"
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "state/LoadnSAv.h"
 
 namespace plk {

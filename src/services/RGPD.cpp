@@ -2,8 +2,8 @@
 #include "RGPD.h"
 
 #include "catalogue/StartGame.h"
-#include "platform/Engine.h"
-#include "platform/Node.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
 #include "texts/Trad.h"
 
 namespace plk {

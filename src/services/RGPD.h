@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Elements.h"
+#include "engine/Behaviour.h"
+#include "engine/Elements.h"
 #include "state/GameData.h"
 
 namespace plk {

@@ -1,6 +1,6 @@
 // Consent screen template: a card with the question, the two answers and the privacy links.
 #include "RGPD.h"
-#include "platform/Node.h"
+#include "engine/Node.h"
 #include "ui/Look.h"
 #include "ui/Widgets.h"
 

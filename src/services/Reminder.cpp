@@ -1,7 +1,7 @@
 // Reminder texts and delays.
 #include "Reminder.h"
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "texts/Trad.h"
 
 namespace plk {

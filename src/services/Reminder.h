@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 #include "state/GameData.h"
 
 namespace plk {

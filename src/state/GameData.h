@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Saturating.h"  // how the counters below are added to
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 
 namespace plk {
 

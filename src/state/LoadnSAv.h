@@ -7,8 +7,8 @@
 #include <string>
 
 #include "GameData.h"
-#include "platform/Behaviour.h"
-#include "platform/Services.h"
+#include "engine/Behaviour.h"
+#include "engine/Services.h"
 
 namespace plk {
 

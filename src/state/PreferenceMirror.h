@@ -2,7 +2,7 @@
 #pragma once
 
 #include "GameData.h"
-#include "platform/Services.h"
+#include "engine/Services.h"
 
 namespace plk {
 

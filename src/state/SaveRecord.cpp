@@ -2,7 +2,7 @@
 #include <type_traits>
 
 #include "LoadnSAv.h"
-#include "platform/Nrbf.h"
+#include "engine/Nrbf.h"
 
 namespace plk {
 namespace {

@@ -1,7 +1,7 @@
 // Language choice and the table operations of the text component.
 #include "Trad.h"
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace plk {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TextTables.h"
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 
 namespace plk {
 

@@ -2,7 +2,7 @@
 #include "MultiLoose.h"
 
 #include "MultiPlayer.h"
-#include "platform/Node.h"
+#include "engine/Node.h"
 #include "texts/Trad.h"
 
 namespace plk {

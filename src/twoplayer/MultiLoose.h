@@ -2,9 +2,9 @@
 // or, as the pause panel, "Pause" and "Continue" / "Quit".
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Elements.h"
-#include "platform/Scene.h"
+#include "engine/Behaviour.h"
+#include "engine/Elements.h"
+#include "engine/Scene.h"
 
 namespace plk {
 

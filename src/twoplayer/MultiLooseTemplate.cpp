@@ -4,7 +4,7 @@
 
 #include "MultiLoose.h"
 #include "PlayerSide.h"
-#include "platform/Node.h"
+#include "engine/Node.h"
 #include "ui/Look.h"
 #include "ui/Widgets.h"
 

@@ -6,9 +6,9 @@
 
 #include "MultiLoose.h"
 #include "game/Shuffle.h"
-#include "platform/Engine.h"
-#include "platform/Node.h"
-#include "platform/Random.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
 
 namespace plk {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "catalogue/PhotoScreen.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "state/GameData.h"
 
 namespace plk {

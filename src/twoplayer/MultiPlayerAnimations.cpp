@@ -1,6 +1,6 @@
 // The two-player screen's animations: both rows turning together, the marks, the result banner.
 #include "MultiPlayer.h"
-#include "platform/Node.h"
+#include "engine/Node.h"
 #include "texts/Trad.h"
 
 namespace plk {

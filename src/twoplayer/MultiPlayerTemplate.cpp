@@ -4,10 +4,10 @@
 #include <string>
 
 #include "MultiPlayer.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "PlayerSide.h"
-#include "platform/Node.h"
-#include "platform/UiSprites.h"
+#include "engine/Node.h"
+#include "engine/UiSprites.h"
 #include "ui/Look.h"
 #include "ui/Widgets.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Node.h"
+#include "engine/Node.h"
 
 namespace plk {
 

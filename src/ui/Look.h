@@ -1,7 +1,7 @@
 // The palette and sizes every screen template shares: one accent per mode, large rounded buttons.
 #pragma once
 
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 namespace plk::look {
 

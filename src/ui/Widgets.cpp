@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "ui/Look.h"
-#include "platform/UiSprites.h"
+#include "engine/UiSprites.h"
 
 namespace plk::widgets {
 namespace {

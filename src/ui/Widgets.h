@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Node.h"
-#include "platform/Sprite.h"
+#include "engine/Behaviour.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
 
 namespace plk::widgets {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Sprite.h"
+#include "engine/Sprite.h"
 
 namespace plk::cards {
 

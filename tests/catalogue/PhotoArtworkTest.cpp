@@ -4,8 +4,8 @@
 
 #include "catalogue/CardPixels.h"
 #include "catalogue/PhotoTables.h"
-#include "platform/DiskFiles.h"
-#include "platform/codecs/ImageCodecs.h"
+#include "backends/shared/DiskFiles.h"
+#include "backends/shared/ImageCodecs.h"
 
 using namespace plk;
 using namespace plk::photos;

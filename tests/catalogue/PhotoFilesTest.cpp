@@ -8,8 +8,8 @@
 #include <set>
 
 #include "catalogue/PhotoTables.h"
-#include "platform/DiskFiles.h"
-#include "platform/codecs/ImageCodecs.h"
+#include "backends/shared/DiskFiles.h"
+#include "backends/shared/ImageCodecs.h"
 
 using namespace plk;
 using namespace plk::photos;

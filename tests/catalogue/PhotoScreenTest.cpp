@@ -5,10 +5,10 @@
 #include <map>
 
 #include "catalogue/PhotoScreen.h"
-#include "platform/DiskFiles.h"
-#include "platform/Log.h"
-#include "platform/UiSprites.h"
-#include "platform/headless/Headless.h"
+#include "backends/shared/DiskFiles.h"
+#include "engine/Log.h"
+#include "engine/UiSprites.h"
+#include "backends/headless/Headless.h"
 #include "support/TestPictures.h"
 
 using namespace plk;

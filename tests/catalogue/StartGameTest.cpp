@@ -7,8 +7,8 @@
 
 #include "app/common/Game.h"
 #include "catalogue/StartGame.h"
-#include "platform/Log.h"
-#include "platform/headless/Headless.h"
+#include "engine/Log.h"
+#include "backends/headless/Headless.h"
 #include "state/GameData.h"
 #include "state/LoadnSAv.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/GamePlay.h"
-#include "platform/Node.h"
+#include "engine/Node.h"
 #include "state/GameData.h"
 #include "state/LoadnSAv.h"
 #include "support/RandomPlayer.h"

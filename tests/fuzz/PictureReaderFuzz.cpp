@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "platform/DiskFiles.h"
-#include "platform/Log.h"
-#include "platform/codecs/ImageCodecs.h"
-#include "platform/codecs/PictureLimits.h"
+#include "backends/shared/DiskFiles.h"
+#include "engine/Log.h"
+#include "backends/shared/ImageCodecs.h"
+#include "backends/shared/PictureLimits.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "platform/DiskFiles.h"
+#include "backends/shared/DiskFiles.h"
 #include "state/LoadnSAv.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

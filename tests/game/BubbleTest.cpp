@@ -3,7 +3,7 @@
 
 #include "app/common/Game.h"
 #include "game/Bubble.h"
-#include "platform/headless/Headless.h"
+#include "backends/headless/Headless.h"
 
 using namespace plk;
 

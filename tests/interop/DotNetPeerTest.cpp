@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/DiskFiles.h"
-#include "platform/Nrbf.h"
+#include "backends/shared/DiskFiles.h"
+#include "engine/Nrbf.h"
 #include "state/LoadnSAv.h"
 
 using namespace plk;

@@ -8,7 +8,7 @@
 
 #include "app/common/Game.h"
 #include "menus/MenuMain.h"
-#include "platform/headless/Headless.h"
+#include "backends/headless/Headless.h"
 #include "rewards/Retry.h"
 #include "state/GameData.h"
 #include "state/LoadnSAv.h"

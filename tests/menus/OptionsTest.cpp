@@ -7,7 +7,7 @@
 #include "app/common/Game.h"
 #include "menus/MenuMain.h"
 #include "menus/Options.h"
-#include "platform/headless/Headless.h"
+#include "backends/headless/Headless.h"
 #include "state/GameData.h"
 
 using namespace plk;

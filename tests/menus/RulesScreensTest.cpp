@@ -8,7 +8,7 @@
 #include "menus/HowToPlay.h"
 #include "menus/MenuMain.h"
 #include "menus/Tuto.h"
-#include "platform/headless/Headless.h"
+#include "backends/headless/Headless.h"
 #include "texts/Trad.h"
 
 using namespace plk;

@@ -3,7 +3,7 @@
 
 #include "app/common/Game.h"
 #include "menus/TrophyPage.h"
-#include "platform/headless/Headless.h"
+#include "backends/headless/Headless.h"
 #include "state/GameData.h"
 
 using namespace plk;

@@ -4,8 +4,8 @@
 
 #include "app/common/Game.h"
 #include "game/GamePlay.h"
-#include "platform/Random.h"
-#include "platform/headless/Headless.h"
+#include "engine/Random.h"
+#include "backends/headless/Headless.h"
 #include "rewards/Retry.h"
 #include "services/AnalyticsEvents.h"
 #include "state/GameData.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/Game.h"
-#include "platform/headless/Headless.h"
+#include "backends/headless/Headless.h"
 #include "rewards/RateMe.h"
 #include "rewards/Retry.h"
 #include "state/GameData.h"

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "app/common/Game.h"
-#include "platform/headless/Headless.h"
+#include "backends/headless/Headless.h"
 #include "services/AdManager.h"
 #include "services/ContinuesAfterVideo.h"
 #include "state/GameData.h"

@@ -4,7 +4,7 @@
 #include "app/common/Game.h"
 #include "game/BonusStrip.h"
 #include "menus/TutoSTep.h"
-#include "platform/headless/Headless.h"
+#include "backends/headless/Headless.h"
 #include "state/GameData.h"
 #include "texts/Trad.h"
 

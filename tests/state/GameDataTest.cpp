@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/Game.h"
-#include "platform/headless/Headless.h"
+#include "backends/headless/Headless.h"
 #include "state/GameData.h"
 
 using namespace plk;

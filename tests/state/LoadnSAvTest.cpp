@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "app/common/Game.h"
-#include "platform/DiskFiles.h"
-#include "platform/headless/Headless.h"
+#include "backends/shared/DiskFiles.h"
+#include "backends/headless/Headless.h"
 #include "state/GameData.h"
 #include "state/LoadnSAv.h"
 #include "support/ExpectLog.h"

@@ -5,7 +5,7 @@
 
 #include "app/common/Game.h"
 #include "game/GamePlay.h"
-#include "platform/headless/Headless.h"
+#include "backends/headless/Headless.h"
 #include "rewards/Retry.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsEvents.h"

@@ -10,7 +10,7 @@
 #include <random>
 #include <thread>
 
-#include "platform/DiskFiles.h"
+#include "backends/shared/DiskFiles.h"
 #include "state/LoadnSAv.h"
 
 using namespace plk;

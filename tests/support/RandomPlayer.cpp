@@ -9,8 +9,8 @@
 
 #include "app/common/Game.h"
 #include "game/GamePlay.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
 #include "state/GameData.h"
 #include "twoplayer/MultiPlayer.h"
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/common/Settings.h"
-#include "platform/Log.h"
-#include "platform/Math.h"
-#include "platform/headless/Headless.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "backends/headless/Headless.h"
 
 namespace plk {
 class GameData;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Services.h"
+#include "engine/Services.h"
 
 namespace plk::test {
 

@@ -17,10 +17,10 @@
 
 #include "app/common/Gallery.h"
 #include "app/common/Game.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Random.h"
-#include "platform/sdl/DesktopApp.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "backends/sdl/DesktopApp.h"
 
 namespace {
 

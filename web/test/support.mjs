@@ -72,7 +72,7 @@ export function problemsOf(page) {
   return problems;
 }
 
-// The page's own report of the scene (window.plinketo, see src/platform/web/js/plinketo-web.js).
+// The page's own report of the scene (window.plinketo, see src/backends/web/js/plinketo-web.js).
 export const visibleRoots = (page) =>
   page.evaluate(() => window.plinketo.state().roots.filter((r) => r.visible).map((r) => r.name));
 export const waitForRoot = (page, name) =>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Settings.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "state/LoadnSAv.h"
 
 namespace plk::gallery {

@@ -21,7 +21,7 @@
 #include "services/AdManager.h"
 #include "services/RGPD.h"
 #include "services/Reminder.h"
-#include "platform/Random.h"
+#include "engine/Random.h"
 #include "state/GameData.h"
 #include "state/LoadnSAv.h"
 #include "texts/Trad.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Settings.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace plk {
 

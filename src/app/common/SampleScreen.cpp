@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/Node.h"
+#include "engine/Node.h"
 
 namespace plk {
 

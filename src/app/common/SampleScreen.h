@@ -1,8 +1,8 @@
 // The engine's sample screen: the title and one touchable button that counts its taps.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Elements.h"
+#include "engine/Behaviour.h"
+#include "engine/Elements.h"
 
 namespace plk {
 

@@ -2,7 +2,7 @@
 #include "ui/Look.h"
 #include "SampleScreen.h"
 #include "ui/Widgets.h"
-#include "platform/Node.h"
+#include "engine/Node.h"
 
 namespace plk {
 

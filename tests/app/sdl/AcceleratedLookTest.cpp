@@ -18,7 +18,7 @@
 
 #include "app/common/Gallery.h"
 #include "app/common/Game.h"
-#include "platform/sdl/SdlTestSupport.h"
+#include "backends/sdl/SdlTestSupport.h"
 
 using namespace plk;
 using namespace plk::sdl::testing;

@@ -9,8 +9,8 @@
 
 #include "app/common/Gallery.h"
 #include "app/common/Game.h"
-#include "platform/headless/Headless.h"
-#include "platform/sdl/TtfFontMetrics.h"
+#include "backends/headless/Headless.h"
+#include "backends/sdl/TtfFontMetrics.h"
 #include "ui/Look.h"
 
 using namespace plk;

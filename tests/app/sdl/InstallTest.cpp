@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/DiskFiles.h"
-#include "platform/sdl/SdlTestSupport.h"
+#include "backends/shared/DiskFiles.h"
+#include "backends/sdl/SdlTestSupport.h"
 #include "state/GameData.h"
 #include "state/LoadnSAv.h"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <map>
 
-#include "platform/DiskFiles.h"
+#include "backends/shared/DiskFiles.h"
 #include "state/LoadnSAv.h"
 
 using namespace plk;

@@ -9,8 +9,8 @@
 #include "menus/Tuto.h"
 #include "rewards/Retry.h"
 #include "twoplayer/MultiLoose.h"
-#include "platform/headless/Headless.h"
-#include "platform/sdl/TtfFontMetrics.h"
+#include "backends/headless/Headless.h"
+#include "backends/sdl/TtfFontMetrics.h"
 #include "state/GameData.h"
 
 using namespace plk;

@@ -1,7 +1,7 @@
 // Every character of every text and item name, in every language, is drawn by the bundled fonts.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/TtfFontMetrics.h"
+#include "backends/sdl/TtfFontMetrics.h"
 #include "texts/Trad.h"
 
 using namespace plk;

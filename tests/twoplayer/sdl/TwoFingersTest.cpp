@@ -4,9 +4,9 @@
 #include <SDL.h>
 
 #include "app/common/Game.h"
-#include "platform/Node.h"
-#include "platform/Random.h"
-#include "../../platform/sdl/SdlTestSupport.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "backends/sdl/SdlTestSupport.h"
 #include "state/GameData.h"
 #include "twoplayer/MultiPlayer.h"
 

@@ -1,0 +1,99 @@
+// Shared pieces of the desktop backend's tests: environment changes undone, scratch folders, an
+// offscreen application, colour comparison.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "backends/sdl/DesktopApp.h"
+
+namespace plk::sdl::testing {
+
+// Sets (or with nullopt, unsets) an environment variable and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(std::string name, std::optional<std::string> value) : name_(std::move(name)) {
+    if (const char* old = std::getenv(name_.c_str())) old_ = old;
+    Apply(value);
+  }
+  ~ScopedEnv() { Apply(old_); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  void Apply(const std::optional<std::string>& value) {
+    if (value)
+      setenv(name_.c_str(), value->c_str(), 1);
+    else
+      unsetenv(name_.c_str());
+  }
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "plinketo-sdl-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
+    path_ = pattern;
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// The real desktop application drawing into memory, its files in a scratch folder.
+struct OffscreenApp {
+  ScopedEnv video{"SDL_VIDEODRIVER", "dummy"};
+  ScratchDir data;
+  std::unique_ptr<DesktopApp> app;
+
+  explicit OffscreenApp(int width = 540, int height = 960) {
+    DesktopOptions options;
+    options.offscreen = true;
+    options.width = width;
+    options.height = height;
+    options.data_dir = data.Path();
+    options.language = "en";
+    app = std::make_unique<DesktopApp>(options);
+  }
+  Engine& GetEngine() { return app->GetEngine(); }
+  void FrameAndDraw() {
+    app->Frame(1.0 / 60);
+    app->Present();
+  }
+  // The pixel under a canvas point.
+  std::array<uint8_t, 4> At(Vec2 canvas_point) {
+    Vec2 px = GetEngine().GetCanvas().CanvasToScreen(canvas_point);
+    return app->PixelAt(static_cast<int>(px.x), static_cast<int>(px.y));
+  }
+};
+
+using Rgb = std::array<int, 3>;
+
+inline ::testing::AssertionResult Near(const std::array<uint8_t, 4>& got, Rgb want, int tolerance = 10) {
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(got[i] - want[i]) > tolerance)
+      return ::testing::AssertionFailure() << "got (" << int(got[0]) << ", " << int(got[1]) << ", " << int(got[2])
+                                           << "), want (" << want[0] << ", " << want[1] << ", " << want[2] << ")";
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace plk::sdl::testing
