@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "backends/headless/Headless.h"
 #include "engine/Behaviour.h"
 #include "engine/UiSprites.h"
-#include "backends/headless/Headless.h"
 
 using namespace plk;
 

@@ -2,9 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include "app/common/Game.h"
-#include "game/GamePlay.h"
-#include "engine/Random.h"
 #include "backends/headless/Headless.h"
+#include "engine/Random.h"
+#include "game/GamePlay.h"
 #include "state/GameData.h"
 
 using namespace plk;

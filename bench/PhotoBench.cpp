@@ -5,9 +5,9 @@
 
 #include <chrono>
 
-#include "catalogue/PhotoScreen.h"
-#include "backends/shared/DiskFiles.h"
 #include "backends/headless/Headless.h"
+#include "backends/shared/DiskFiles.h"
+#include "catalogue/PhotoScreen.h"
 
 using namespace plk;
 

@@ -8,8 +8,8 @@ target=${1:-}
 seconds=${2:-60}
 case "$target" in
   save)  # the save file and the preference mirror
-    sources="tests/fuzz/SaveReaderFuzz.cpp src/state/SaveRecord.cpp src/state/LoadnSAv.cpp src/state/PreferenceMirror.cpp
-      src/state/GameData.cpp src/engine/*.cpp src/backends/shared/DiskFiles.cpp"
+    sources="tests/fuzz/SaveReaderFuzz.cpp src/state/SaveRecord.cpp src/state/SavedFields.cpp src/state/LoadnSAv.cpp
+      src/state/PreferenceMirror.cpp src/state/GameData.cpp src/engine/*.cpp src/backends/shared/DiskFiles.cpp"
     limits="-max_len=4096" ;;
   picture)  # photographs and interface pictures (JPEG, PNG)
     sources="tests/fuzz/PictureReaderFuzz.cpp src/backends/shared/ImageCodecs.cpp src/engine/*.cpp src/backends/shared/DiskFiles.cpp"

@@ -8,7 +8,8 @@ packages=(build-essential cmake ninja-build pkg-config
   libegl1 libgl1 libgl1-mesa-dri  # OpenGL without a display (Mesa's llvmpipe), to test the accelerated look
   emscripten chromium  # the web build and the browser it is tested in
   mono-devel  # the .NET peer that proves the save file is the formatter's own
-  desktop-file-utils appstream)  # validators of the installed launcher entry and AppStream metadata
+  desktop-file-utils appstream  # validators of the installed launcher entry and AppStream metadata
+  clang-format)  # the code style every C++ file is checked against
 # npm installs the browser test's packages; a Node.js from elsewhere brings its own npm.
 command -v npm > /dev/null || packages+=(npm)
 

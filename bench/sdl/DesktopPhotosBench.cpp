@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/PhotoScreen.h"
-#include "backends/shared/DiskFiles.h"
-#include "engine/Engine.h"
 #include "backends/sdl/Assets.h"
 #include "backends/sdl/DesktopApp.h"
 #include "backends/sdl/TextureCache.h"
+#include "backends/shared/DiskFiles.h"
+#include "catalogue/PhotoScreen.h"
+#include "engine/Engine.h"
 
 using namespace plk;
 
@@ -47,7 +47,7 @@ void BM_DesktopLevelPhotosVsBareDecode(benchmark::State& state) {
     const auto t0 = std::chrono::steady_clock::now();
     for (int slot = 0; slot < 3; ++slot) screen.ChangeImage(slot);
     const auto t1 = std::chrono::steady_clock::now();
-    for (Image* image : screen.images) benchmark::DoNotOptimize(textures.ForBitmap(*image->sprite->bitmap));
+    for (Image* image : screen.images) benchmark::DoNotOptimize(textures.ForPicture(image->sprite->picture->Handle()));
     const auto t2 = std::chrono::steady_clock::now();
     for (const auto& name : LEVEL) {
       auto bytes = ReadWholeFile(sdl::AssetsDir() + "/StreamingAssets/" + name + ".jpg");

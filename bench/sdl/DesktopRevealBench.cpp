@@ -1,18 +1,16 @@
 // Frame times of the desktop game (engine frame and drawing) during a reveal at 1080 × 1920, software renderer.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <stdexcept>
 #include <vector>
 
 #include "app/common/Game.h"
-#include "game/GamePlay.h"
-#include "engine/Random.h"
+#include "backends/headless/TemporaryFolder.h"
 #include "backends/sdl/DesktopApp.h"
+#include "engine/Random.h"
+#include "game/GamePlay.h"
 #include "state/GameData.h"
 
 using namespace plk;
@@ -20,19 +18,6 @@ using namespace plk;
 namespace {
 
 constexpr double FRAME = 1.0 / 60;  // [s] of game time per frame, so every run reveals the same way
-
-struct Scratch {
-  std::string path;
-  Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "plinketo-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    path = pattern;
-  }
-  ~Scratch() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
 
 sdl::DesktopOptions FullHdPortrait(const std::string& data_dir) {
   sdl::DesktopOptions options;
@@ -53,8 +38,8 @@ double Percentile(std::vector<double> values, double p) {
 
 // One iteration is one whole reveal: the three cards turn and get their photographs, until they can be touched.
 void BM_DesktopRevealFrames(benchmark::State& state) {
-  Scratch data;
-  sdl::DesktopApp app(FullHdPortrait(data.path));
+  headless::TemporaryFolder data("plinketo-bench");
+  sdl::DesktopApp app(FullHdPortrait(data.Path()));
   Settings settings;
   RegisterTemplates(app.GetEngine().GetTemplates(), settings);
   PrepareWithoutScreens(app.GetEngine(), settings);

@@ -10,17 +10,18 @@
 #include <vector>
 
 #include "app/common/Game.h"
-#include "backends/shared/DiskFiles.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
 #include "backends/sdl/Assets.h"
 #include "backends/sdl/DataFolderLock.h"
 #include "backends/sdl/DesktopApp.h"
 #include "backends/sdl/PrefPath.h"
+#include "backends/shared/DiskFiles.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
 #include "state/GameData.h"
 #include "state/LoadnSAv.h"
 #include "state/ProgressJson.h"
+#include "ui/Names.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ int main(int argc, char** argv) {
     options.language = parsed.settings.language;
     options.data_dir = parsed.settings.data_dir;
     options.video = {parsed.settings.HouseVideoLoadSeconds, parsed.settings.HouseVideoCountdownSeconds,
-                     parsed.settings.HouseVideoFails};
+                     parsed.settings.HouseVideoFails, plk::tmpl::SPONSOR_VIDEO};
     plk::sdl::DesktopApp app(options);
     plk::RegisterTemplates(app.GetEngine().GetTemplates(), parsed.settings);
     plk::Boot(app.GetEngine(), parsed.settings);

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "app/common/Game.h"
-#include "engine/Log.h"
 #include "backends/web/WebApp.h"
+#include "engine/Log.h"
+#include "ui/Names.h"
 
 int main(int argc, char** argv) {
   // The page turns its query into flags: ?lang=fr → --lang fr, ?debug → --debug.
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   plk::web::WebOptions options;
   options.language = parsed.settings.language;
   options.video = {parsed.settings.HouseVideoLoadSeconds, parsed.settings.HouseVideoCountdownSeconds,
-                   parsed.settings.HouseVideoFails};
+                   parsed.settings.HouseVideoFails, plk::tmpl::SPONSOR_VIDEO};
   // Lives as long as the page: main returns to give the browser its thread back, and the frames go on.
   auto* app = new plk::web::WebApp(options);
   plk::RegisterTemplates(app->GetEngine().GetTemplates(), parsed.settings);

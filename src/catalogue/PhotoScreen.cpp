@@ -14,9 +14,13 @@ namespace plk {
 void PhotoScreen::ChangeImage(int slot) {
   switch (GetEngine().GetDevice().Platform()) {
     case RuntimePlatform::Android:
-    case RuntimePlatform::Web: StartSequence(GetLevelImageSprite(PhotoNameOf(slot), slot)); break;
+    case RuntimePlatform::Web:
+      StartSequence(GetLevelImageSprite(PhotoNameOf(slot), slot));
+      break;
     case RuntimePlatform::IPhonePlayer:
-    case RuntimePlatform::Desktop: GetLevelImageSpriteDebug(PhotoNameOf(slot), slot); break;
+    case RuntimePlatform::Desktop:
+      GetLevelImageSpriteDebug(PhotoNameOf(slot), slot);
+      break;
   }
 }
 
@@ -44,10 +48,9 @@ void PhotoScreen::GetLevelImageSpriteDebug(const std::string& photo_name, int sl
 }
 
 void PhotoScreen::Show(const std::optional<Bytes>& bytes, const std::string& photo_name, int slot) {
-  std::optional<Bitmap> bitmap;
-  if (bytes) bitmap = GetEngine().GetServices().image_decoder->DecodeJpeg(*bytes);
-  std::shared_ptr<const Bitmap> shared;
-  if (bitmap) shared = std::make_shared<const Bitmap>(std::move(*bitmap));
+  Pictures& pictures = *GetEngine().GetServices().pictures;
+  PictureRef shared;
+  if (bytes) shared = BackendPicture::Adopt(pictures, pictures.Decode(*bytes, PictureFormat::Jpeg));
   if (!shared) {
     // A neutral card, never the previous level's picture; the level goes on.
     static std::set<std::string> reported;
@@ -61,7 +64,7 @@ void PhotoScreen::Show(const std::optional<Bytes>& bytes, const std::string& pho
     // One picture per image, all made from the one decoded photograph; the old picture goes.
     auto sprite = std::make_shared<Sprite>();
     sprite->name = photo_name;
-    sprite->bitmap = shared;
+    sprite->picture = shared;
     sprite->pixels_per_unit = PIXELS_PER_UNIT;
     image->sprite = std::move(sprite);
   }

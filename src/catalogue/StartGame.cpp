@@ -14,7 +14,8 @@ void StartGame::Start() {
   LoadState();
   CreateGame();
   if (Data->AskForRGPD)
-    Invoke("LaunchGame", [this] { LaunchGame(); }, waitToLaunchGame);
+    Invoke(
+        "LaunchGame", [this] { LaunchGame(); }, waitToLaunchGame);
   else
     LaunchRGPD();
   Loading->text = Translate();
@@ -24,16 +25,16 @@ void StartGame::Start() {
 void StartGame::LoadState() { LoadnSAv::instance->LoadGame(); }
 
 std::array<const ItemGrid*, 11> StartGame::Grids() const {
-  return {&FruitList,     &LegumeList, &Plats,    &DrinkList,   &EpicesList,   &VehiculesList,
-          &AnimalList,    &LieuList,   &ObjetsList, &ColorsList, &ColorsListbis};
+  return {&FruitList,  &LegumeList, &Plats,      &DrinkList,  &EpicesList,   &VehiculesList,
+          &AnimalList, &LieuList,   &ObjetsList, &ColorsList, &ColorsListbis};
 }
 
 void StartGame::CreateGame() {
   const auto grids = Grids();
   for (size_t k = 0; k < grids.size(); ++k) Data->ItemList.insert_or_assign(Data->CategorieList[k], *grids[k]);
-  const std::pair<const char*, int> tables[] = {{"Fruits", 0},    {"Legumes", 1}, {"Plats", 2},  {"Boisson", 3},
-                                                {"Epices", 4},    {"Vehicules", 5}, {"Animaux", 6}, {"Lieu", 7},
-                                                {"Objets", 8},    {"Couleurs", 9}, {"CouleursBis", 9}};
+  const std::pair<const char*, int> tables[] = {{"Fruits", 0}, {"Legumes", 1},   {"Plats", 2},      {"Boisson", 3},
+                                                {"Epices", 4}, {"Vehicules", 5}, {"Animaux", 6},    {"Lieu", 7},
+                                                {"Objets", 8}, {"Couleurs", 9},  {"CouleursBis", 9}};
   for (auto [key, table] : tables) Data->ItemTrad.insert_or_assign(key, table);
 }
 

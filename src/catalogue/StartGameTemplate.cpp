@@ -3,17 +3,18 @@
 #include "StartGame.h"
 #include "engine/Node.h"
 #include "ui/Look.h"
+#include "ui/Names.h"
 #include "ui/Widgets.h"
 
 namespace plk {
 
 void BuildStartGame(Node& root) {
   root.rect.Stretch();
-  root.tag = "StartGame";
+  root.tag = tag::START_GAME;
   auto& start = root.AddComponent<StartGame>();
-  start.Mainmenu = {"MainMenu"};
-  start.Game = {"GamePlay"};
-  start.RGPD = {"RGPD"};
+  start.Mainmenu = {tmpl::MAIN_MENU};
+  start.Game = {tmpl::GAME_PLAY};
+  start.RGPD = {tmpl::RGPD};
   start.waitToLaunchGame = 0.6f;
   start.FruitList = catalogue::FruitList();
   start.LegumeList = catalogue::LegumeList();

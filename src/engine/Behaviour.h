@@ -31,6 +31,7 @@ class Behaviour {
   Engine& GetEngine() const;
   bool IsActive() const;  // its node is active in the hierarchy and not being removed
 
+  // Stopping a sequence, or removing this component, ends the sub-sequences it awaits as well.
   SequenceHandle StartSequence(Sequence sequence);
   void StopSequence(SequenceHandle handle);
   void StopAllSequences();
@@ -70,7 +71,7 @@ class LongLived : public Behaviour {
   virtual void Registered() {}
 };
 
-// Implemented in Scene.cpp terms; needs the full Node and Scene types.
+// Defined in Behaviour.cpp, where the full Node and Scene types are known.
 void RegisterLongLived(Behaviour& self, bool is_first);
 
 template <class T>

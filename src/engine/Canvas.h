@@ -22,7 +22,9 @@ class Canvas {
   }
 
   // Window pixels have their origin at the top-left corner and y going down.
-  Vec2 ScreenToCanvas(Vec2 px) const { return {(px.x - width_px_ / 2.0f) / scale_, (height_px_ / 2.0f - px.y) / scale_}; }
+  Vec2 ScreenToCanvas(Vec2 px) const {
+    return {(px.x - width_px_ / 2.0f) / scale_, (height_px_ / 2.0f - px.y) / scale_};
+  }
   Vec2 CanvasToScreen(Vec2 p) const { return {p.x * scale_ + width_px_ / 2.0f, height_px_ / 2.0f - p.y * scale_}; }
 
  private:

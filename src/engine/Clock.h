@@ -5,14 +5,14 @@ namespace plk {
 
 class Clock {
  public:
-  static constexpr double FIXED_STEP = 1.0 / 60.0;  // [s] of game time
+  static constexpr double FIXED_STEP = 1.0 / 60.0;    // [s] of game time
   static constexpr double MAX_GAME_STEP = 1.0 / 3.0;  // [s] longest game-time advance of one frame
 
-  double RealTime() const { return real_time_; }     // [s] since start, never scaled
-  double GameTime() const { return game_time_; }     // [s] since start, scaled
-  double RealDelta() const { return real_delta_; }   // [s] real time of this frame
-  double GameDelta() const { return game_delta_; }   // [s] game time of this frame
-  double FixedTime() const { return fixed_time_; }   // [s] game time reached by the fixed steps
+  double RealTime() const { return real_time_; }    // [s] since start, never scaled
+  double GameTime() const { return game_time_; }    // [s] since start, scaled
+  double RealDelta() const { return real_delta_; }  // [s] real time of this frame
+  double GameDelta() const { return game_delta_; }  // [s] game time of this frame
+  double FixedTime() const { return fixed_time_; }  // [s] game time reached by the fixed steps
   long long FrameCount() const { return frame_count_; }
 
   float TimeScale() const { return time_scale_; }

@@ -13,25 +13,35 @@ class Node;
 
 class Image {
  public:
-  SpriteRef sprite;           // none: a plain rectangle of `color`
-  Color color = WHITE;        // multiplied with the sprite, alpha included
-  bool sliced = false;        // stretch as nine-slice using the sprite's border
+  SpriteRef sprite;              // none: a plain rectangle of `color`
+  Color color = WHITE;           // multiplied with the sprite, alpha included
+  bool sliced = false;           // stretch as nine-slice using the sprite's border
   bool preserve_aspect = false;  // fit the sprite inside the rect without distorting it
   bool raycast_target = true;    // blocks touches to what lies beneath
 
   std::string SpriteName() const { return sprite ? sprite->name : std::string(); }
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 class Text {
  public:
-  std::string text;  // UTF-8; "\n" breaks a line
+  std::string text;      // UTF-8; "\n" breaks a line
   float font_size = 48;  // canvas units
   bool bold = false;
   Color color = BLACK;
   TextAnchor alignment = TextAnchor::MiddleCenter;
-  bool wrap = true;        // break lines at spaces to fit the width
+  bool wrap = true;            // break lines at spaces to fit the width
   bool shrink_to_fit = false;  // lower the size (down to min_font_size) until the text fits the rect
   float min_font_size = 20;
   float line_spacing = 1.0f;

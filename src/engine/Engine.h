@@ -8,6 +8,7 @@
 #include "Canvas.h"
 #include "Clock.h"
 #include "DrawList.h"
+#include "DrawListBuilder.h"
 #include "Input.h"
 #include "Scene.h"
 #include "Scheduler.h"
@@ -51,14 +52,13 @@ class Engine {
   SpriteLibrary& GetSprites() { return sprites_; }
 
  private:
-  void BuildDrawList();
-
   Services services_;
   Clock clock_;
   Canvas canvas_;
   Templates templates_;
   Scheduler scheduler_;
   SpriteLibrary sprites_{services_};
+  DrawListBuilder drawing_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Input> input_;
   DrawList draw_list_;

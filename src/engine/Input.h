@@ -15,8 +15,8 @@ class Scene;
 struct PointerEvent {
   enum class Type { Down, Move, Up, Cancel };
   Type type = Type::Down;
-  int id = 0;        // stays the same from down to up; several may be down at once
-  Vec2 position;     // window pixels, origin top-left
+  int id = 0;     // stays the same from down to up; several may be down at once
+  Vec2 position;  // window pixels, origin top-left
 };
 
 class Input {
@@ -44,7 +44,7 @@ class Input {
  private:
   struct Pointer {
     int id;
-    Vec2 start, last;       // window pixels
+    Vec2 start, last;         // window pixels
     Node* pressed = nullptr;  // the button node held, if it took the press
     Node* scroll = nullptr;   // the scrolling area under the pointer, if any
     bool dragging = false;

@@ -86,9 +86,7 @@ Node* Node::Find(std::string_view path) const {
   return const_cast<Node*>(current);
 }
 
-std::string Node::Path() const {
-  return parent_ ? parent_->Path() + "/" + name : name;
-}
+std::string Node::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
 
 Image& Node::AddImage() {
   if (!image_) image_ = std::make_unique<Image>();
@@ -116,9 +114,7 @@ void Node::AttachComponent(std::unique_ptr<Behaviour> component) {
   scene_.Attach(*components_.back());
 }
 
-Rect Node::ParentRect() const {
-  return parent_ ? parent_->LocalRect() : scene_.GetEngine().GetCanvas().CanvasRect();
-}
+Rect Node::ParentRect() const { return parent_ ? parent_->LocalRect() : scene_.GetEngine().GetCanvas().CanvasRect(); }
 
 Rect Node::LocalRect() const {
   Rect parent = ParentRect();
@@ -135,12 +131,8 @@ Affine Node::LocalToParent() const {
   return Affine::Translate(pivot_in_parent) * Affine::Rotate(rotation) * Affine::Scale(scale);
 }
 
-Affine Node::LocalToCanvas() const {
-  return parent_ ? parent_->LocalToCanvas() * LocalToParent() : LocalToParent();
-}
+Affine Node::LocalToCanvas() const { return parent_ ? parent_->LocalToCanvas() * LocalToParent() : LocalToParent(); }
 
-float Node::CanvasRotation() const {
-  return parent_ ? parent_->CanvasRotation() + rotation : rotation;
-}
+float Node::CanvasRotation() const { return parent_ ? parent_->CanvasRotation() + rotation : rotation; }
 
 }  // namespace plk

@@ -32,7 +32,7 @@ struct RectTransform {
 
   // Helpers for templates.
   void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);  // fill the parent, inset
-  void Place(Vec2 anchor, Vec2 position, Vec2 size);  // fixed size at an anchor point
+  void Place(Vec2 anchor, Vec2 position, Vec2 size);                               // fixed size at an anchor point
 };
 
 class Node {
@@ -45,8 +45,8 @@ class Node {
   std::string name;
   std::string tag;
   RectTransform rect;
-  Vec2 scale{1, 1};     // local scale; a negative value mirrors
-  float rotation = 0;   // degrees, counter-clockwise
+  Vec2 scale{1, 1};    // local scale; a negative value mirrors
+  float rotation = 0;  // degrees, counter-clockwise
 
   // Local position is the anchored position of the pivot.
   Vec2 LocalPosition() const { return rect.anchored_position; }
@@ -104,10 +104,10 @@ class Node {
   const std::vector<std::unique_ptr<Behaviour>>& Components() const { return components_; }
 
   // Geometry, canvas units with the canvas centre at the origin and y up.
-  Rect LocalRect() const;           // the node's rect in its own space (pivot at the origin)
-  Affine LocalToParent() const;     // places the node's space inside the parent's space
-  Affine LocalToCanvas() const;     // includes every ancestor
-  Rect ParentRect() const;          // the parent's local rect, or the canvas rect for a root
+  Rect LocalRect() const;        // the node's rect in its own space (pivot at the origin)
+  Affine LocalToParent() const;  // places the node's space inside the parent's space
+  Affine LocalToCanvas() const;  // includes every ancestor
+  Rect ParentRect() const;       // the parent's local rect, or the canvas rect for a root
   Vec2 CanvasPosition() const { return LocalToCanvas().Apply({0, 0}); }  // the pivot on the canvas
   float CanvasRotation() const;
 

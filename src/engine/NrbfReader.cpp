@@ -94,7 +94,8 @@ Array ReadItems(In& in, PrimitiveType element, std::vector<int32_t> lengths) {
     if (n < 0) in.Fail("an array has a negative length");
     count *= static_cast<uint64_t>(n);
     // Checked before allocating, so a corrupt length cannot ask for gigabytes.
-    if (count * static_cast<uint64_t>(SizeOf(element)) > in.Remaining()) in.Fail("an array runs past the end of the data");
+    if (count * static_cast<uint64_t>(SizeOf(element)) > in.Remaining())
+      in.Fail("an array runs past the end of the data");
   }
   Array a;
   a.element = element;
@@ -161,14 +162,20 @@ ClassRecord ReadRecord(In& in) {
   for (int32_t i = 0; i < count; ++i) {
     const std::string what = "member " + names[i];
     switch (kinds[i]) {
-      case BinaryType::Primitive: declared[i] = {false, ReadPrimitiveType(in, what), 0}; break;
-      case BinaryType::PrimitiveArray: declared[i] = {true, ReadPrimitiveType(in, what), 1}; break;
+      case BinaryType::Primitive:
+        declared[i] = {false, ReadPrimitiveType(in, what), 0};
+        break;
+      case BinaryType::PrimitiveArray:
+        declared[i] = {true, ReadPrimitiveType(in, what), 1};
+        break;
       case BinaryType::SystemClass: {
         std::string type_name = in.String();
-        if (!ParseArrayTypeName(type_name, declared[i])) in.Fail(what + " is a " + type_name + ", not a primitive array");
+        if (!ParseArrayTypeName(type_name, declared[i]))
+          in.Fail(what + " is a " + type_name + ", not a primitive array");
         break;
       }
-      default: in.Fail(what + " is neither a primitive nor a primitive array");
+      default:
+        in.Fail(what + " is neither a primitive nor a primitive array");
     }
   }
   auto library = libraries.find(in.I32());
@@ -179,7 +186,8 @@ ClassRecord ReadRecord(In& in) {
   std::map<int32_t, Array> arrays;
   std::vector<int32_t> references(count, 0);
   auto store = [&](int32_t id, Array a) {
-    if (id == root_id || !arrays.emplace(id, std::move(a)).second) in.Fail("object id " + std::to_string(id) + " is used twice");
+    if (id == root_id || !arrays.emplace(id, std::move(a)).second)
+      in.Fail("object id " + std::to_string(id) + " is used twice");
   };
   for (int32_t i = 0; i < count; ++i) {
     if (!declared[i].is_array) {

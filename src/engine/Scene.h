@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Log.h"
 #include "Node.h"
 
 namespace plk {
@@ -57,6 +58,18 @@ class Scene {
   // The first active node with this tag, in scene order; null if none.
   Node* FindWithTag(std::string_view tag) const;
   std::vector<Node*> FindAllWithTag(std::string_view tag) const;
+  // The component T of the first active node with this tag. Callers expect both to be there: a
+  // missing node or component is logged as a warning (and gives null) rather than passing silently.
+  template <class T>
+  T* FindComponent(std::string_view tag) const {
+    Node* node = FindWithTag(tag);
+    T* component = node ? node->GetComponent<T>() : nullptr;
+    if (!node)
+      log::Warn("no active node tagged \"" + std::string(tag) + "\"");
+    else if (!component)
+      log::Warn("the node tagged \"" + std::string(tag) + "\" has no component of the kind looked for");
+    return component;
+  }
   // A node by its path from a root, e.g. "GamePlay/FourPics/1" (first active root of that name).
   Node* Find(std::string_view path) const;
 
@@ -70,10 +83,10 @@ class Scene {
   const std::vector<std::unique_ptr<Node>>& Roots() const { return roots_; }
 
   // Engine hooks.
-  void ActivationChanged(Node& node);   // awakes components that became active
+  void ActivationChanged(Node& node);  // awakes components that became active
   void RunPendingStarts();
   void ForEachActiveBehaviour(const std::function<void(Behaviour&)>& fn);
-  void FlushDestroyed();                // end of frame
+  void FlushDestroyed();  // end of frame
   void Attach(Behaviour& component);
 
  private:
@@ -86,7 +99,7 @@ class Scene {
   std::vector<std::unique_ptr<Node>> roots_;
   std::vector<Behaviour*> behaviours_;  // in creation order; null once removed
   std::vector<Node*> to_destroy_;
-  bool building_ = false;  // a template is being built: awake comes after it is complete
+  bool building_ = false;           // a template is being built: awake comes after it is complete
   std::vector<Node*> woken_later_;  // roots opened during a build
 };
 

@@ -41,7 +41,7 @@ SequenceHandle Scheduler::Start(Behaviour* owner, Sequence sequence) {
 
 void Scheduler::Resume(Entry& entry) {
   entry.running = true;
-  entry.coroutine.resume();
+  Sequence::RunChain(entry.coroutine);
   entry.running = false;
   auto& promise = entry.coroutine.promise();
   if (promise.error) {
@@ -53,7 +53,7 @@ void Scheduler::Resume(Entry& entry) {
     Destroy(entry);
     return;
   }
-  entry.wait = promise.wait;
+  entry.wait = Sequence::Innermost(entry.coroutine).promise().wait;
   entry.frame = clock_.FrameCount();
   entry.pass = pass_;
   if (entry.wait.kind == Wait::Kind::Realtime) entry.until = clock_.RealTime() + entry.wait.seconds;
@@ -118,15 +118,21 @@ void Scheduler::RunPhase(Wait::Kind kind) {
     if (e.stopped || e.running || e.pass == pass_) continue;
     bool due = false;
     switch (e.wait.kind) {
-      case Wait::Kind::NextFrame: due = after_update && frame > e.frame; break;
+      case Wait::Kind::NextFrame:
+        due = after_update && frame > e.frame;
+        break;
       case Wait::Kind::Realtime:
         due = after_update && frame > e.frame && clock_.RealTime() + TIME_EPSILON >= e.until;
         break;
       case Wait::Kind::GameTime:
         due = after_update && frame > e.frame && clock_.GameTime() + TIME_EPSILON >= e.until;
         break;
-      case Wait::Kind::EndOfFrame: due = kind == Wait::Kind::EndOfFrame; break;
-      case Wait::Kind::FixedStep: due = kind == Wait::Kind::FixedStep; break;
+      case Wait::Kind::EndOfFrame:
+        due = kind == Wait::Kind::EndOfFrame;
+        break;
+      case Wait::Kind::FixedStep:
+        due = kind == Wait::Kind::FixedStep;
+        break;
     }
     if (due) Resume(e);
   }
@@ -166,14 +172,13 @@ void Scheduler::Compact() {
   if (depth_ != 0) return;
   DepthGuard guard(depth_);  // what the destroyed frames do meanwhile waits for the next round
   for (;;) {
-    auto alive_end = std::stable_partition(entries_.begin(), entries_.end(),
-                                           [](auto& e) { return !(e->stopped && !e->running); });
+    auto alive_end =
+        std::stable_partition(entries_.begin(), entries_.end(), [](auto& e) { return !(e->stopped && !e->running); });
     if (alive_end == entries_.end()) break;
     std::vector<std::unique_ptr<Entry>> dead(std::make_move_iterator(alive_end),
                                              std::make_move_iterator(entries_.end()));
     entries_.erase(alive_end, entries_.end());
-    for (auto& e : dead)
-      if (auto frame = std::exchange(e->coroutine, {})) frame.destroy();
+    for (auto& e : dead) Sequence::DestroyFrames(std::exchange(e->coroutine, {}));
   }
   std::erase_if(delayed_, [](auto& d) { return d->cancelled; });
 }

@@ -31,20 +31,20 @@ class Scheduler {
   bool IsInvoking(const Behaviour* owner, const std::string& name) const;
 
   // Frame phases, called by the engine.
-  void AfterFixedStep();   // sequences waiting for a fixed step
-  void AfterUpdate();      // delayed calls due, then sequences waiting a frame or some seconds
-  void AfterDrawing();     // sequences waiting for the end of the frame
+  void AfterFixedStep();  // sequences waiting for a fixed step
+  void AfterUpdate();     // delayed calls due, then sequences waiting a frame or some seconds
+  void AfterDrawing();    // sequences waiting for the end of the frame
 
  private:
   struct Entry {
     uint64_t id;
     Behaviour* owner;
-    Sequence::Handle coroutine;
-    Wait wait;
-    double until = 0;        // for timed waits
-    long long frame = 0;     // frame in which it last suspended
-    uint64_t pass = 0;       // phase pass in which it last suspended
-    bool running = false;    // being resumed now
+    Sequence::Handle coroutine;  // the top of its chain of sub-sequences
+    Wait wait;                   // the innermost one's
+    double until = 0;            // for timed waits
+    long long frame = 0;         // frame in which it last suspended
+    uint64_t pass = 0;           // phase pass in which it last suspended
+    bool running = false;        // being resumed now
     bool stopped = false;
   };
   struct Delayed {

@@ -1,4 +1,4 @@
-// Timed sequences as C++20 coroutines: the five waits, the coroutine type and weak handles.
+// Timed sequences as C++20 coroutines: the five waits, the coroutine type, sub-sequences and weak handles.
 #pragma once
 
 #include <coroutine>
@@ -15,20 +15,47 @@ struct Wait {
   double seconds = 0;  // for Realtime and GameTime
 };
 
+// A sequence may `co_await` another: the sub-sequence starts at once, runs in its parent's turn of the
+// scheduler (the wait of a chain is its innermost sequence's) and hands control back the moment it ends.
+// Its frame belongs to the parent, so whatever ends the parent ends it too.
 class Sequence {
  public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
   struct promise_type {
     Wait wait;
     std::exception_ptr error;
+    Handle parent;  // the sequence awaiting this one, if any
+    Handle child;   // the sub-sequence this one awaits, owned by it
 
-    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
     // A sequence does nothing until the scheduler starts it; it then runs at once to its first wait.
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+
+  // What `co_await Child()` waits on: the child's end, and its exception rethrown in the parent. The
+  // parent only links the child here; RunChain starts it (no coroutine resumes another directly, as the
+  // web build's compiler cannot turn that into a tail call).
+  struct SubSequenceAwaiter {
+    Handle child;
+    Handle parent;
+    bool await_ready() const noexcept { return !child; }
+    void await_suspend(Handle awaiting) noexcept {
+      parent = awaiting;
+      parent.promise().child = child;
+      child.promise().parent = parent;
+    }
+    void await_resume() {
+      if (!parent) return;
+      std::exception_ptr error = std::exchange(child.promise().error, {});
+      DestroyFrames(std::exchange(parent.promise().child, {}));
+      if (error) std::rethrow_exception(error);
+    }
+  };
 
   Sequence() = default;
   explicit Sequence(Handle h) : handle_(h) {}
@@ -45,12 +72,37 @@ class Sequence {
   ~Sequence() { Reset(); }
 
   Handle Release() { return std::exchange(handle_, {}); }
+  SubSequenceAwaiter operator co_await() && noexcept { return {Release(), {}}; }
+
+  // The sequence a chain of sub-sequences is waiting in now.
+  static Handle Innermost(Handle h) {
+    while (h.promise().child) h = h.promise().child;
+    return h;
+  }
+  // Resumes the chain under `top` where it waits and runs it until its innermost sequence waits again
+  // or `top` has ended: a sub-sequence just awaited starts now, a parent goes on when its child ends.
+  static void RunChain(Handle top) {
+    Handle h = Innermost(top);
+    for (;;) {
+      h.resume();
+      const Handle now = Innermost(top);
+      if (now != h)
+        h = now;  // h has just awaited it
+      else if (now.done() && now != top)
+        h = now.promise().parent;
+      else
+        return;
+    }
+  }
+  // Innermost first: a sub-sequence may still use what its parent holds while its own locals go.
+  static void DestroyFrames(Handle h) {
+    if (!h) return;
+    DestroyFrames(std::exchange(h.promise().child, {}));
+    h.destroy();
+  }
 
  private:
-  void Reset() {
-    if (handle_) handle_.destroy();
-    handle_ = {};
-  }
+  void Reset() { DestroyFrames(std::exchange(handle_, {})); }
   Handle handle_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,18 +56,34 @@ class Files {
   virtual void RequestRead(const std::string& path, std::function<void(std::optional<Bytes>)> done) = 0;
 };
 
-class ImageDecoder {
+struct PictureSize {
+  int width = 0, height = 0;  // [px]
+};
+
+enum class PictureFormat { Jpeg, Png };
+
+// Pictures the backend holds for the engine, in the manner of a render interface: the engine hands
+// over what a picture is made of, keeps the handle it gets back, asks its size, and releases it
+// when done (BackendPicture::Adopt does that last part). A handle is never 0; 0 is "could not be made".
+class Pictures {
  public:
-  virtual ~ImageDecoder() = default;
-  // JPEG or PNG bytes to pixels; empty when the data is not a picture it can read.
-  virtual std::optional<Bitmap> DecodeJpeg(const Bytes& data) = 0;
-  virtual std::optional<Bitmap> DecodePng(const Bytes& data) = 0;
-  // Optional, for a backend that loads the application's own pictures itself when they are first
-  // drawn (a browser fetches and decodes them then, never blocking a frame): the picture at `path`
-  // with its size but no pixels, drawn from the backend's own copy. Empty: read the file, decode it.
-  virtual std::optional<Bitmap> PackagedPicture(const std::string& path) {
+  virtual ~Pictures() = default;
+
+  // Required.
+  // JPEG or PNG bytes; 0 when the data is not a picture of that format it can read (logged).
+  virtual PictureHandle Decode(const Bytes& data, PictureFormat format) = 0;
+  // Pixels the engine drew; shared, not copied, by a backend that keeps them.
+  virtual PictureHandle Make(std::shared_ptr<const Bitmap> pixels) = 0;
+  virtual PictureSize SizeOf(PictureHandle picture) const = 0;  // zero for a handle it does not hold
+  virtual void Release(PictureHandle picture) = 0;
+
+  // Optional.
+  // A picture of the application package, for a backend that loads the package's pictures itself
+  // when they are first drawn (a browser fetches and decodes them then, never blocking a frame).
+  // 0: the engine reads the file and decodes it.
+  virtual PictureHandle LoadPackaged(const std::string& path) {
     (void)path;
-    return std::nullopt;
+    return 0;
   }
 };
 
@@ -116,7 +133,7 @@ class FontMetrics {
  public:
   virtual ~FontMetrics() = default;
   virtual float Width(std::string_view utf8, float size, bool bold) = 0;  // [canvas units]
-  virtual float LineHeight(float size, bool bold) = 0;                     // [canvas units]
+  virtual float LineHeight(float size, bool bold) = 0;                    // [canvas units]
 };
 
 // Everything a backend hands the engine. None may be null.
@@ -124,7 +141,7 @@ struct Services {
   Device* device = nullptr;
   Prefs* prefs = nullptr;
   Files* files = nullptr;
-  ImageDecoder* image_decoder = nullptr;
+  Pictures* pictures = nullptr;
   Analytics* analytics = nullptr;
   RewardedVideo* rewarded_video = nullptr;
   Notifications* notifications = nullptr;

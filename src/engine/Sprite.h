@@ -1,4 +1,5 @@
-// Pixel images and the sprites cut from them; a sliced sprite keeps its corners when stretched.
+// Pixels, the pictures backends hold, and the sprites made of them; a sliced sprite keeps its corners
+// when stretched.
 #pragma once
 
 #include <cstdint>
@@ -34,22 +35,12 @@ struct UninitialisedAllocator : std::allocator<T> {
   }
 };
 
-// A backend's own copy of a bitmap's pixels (a texture it decoded them into), for as long as the
-// bitmap lives; what it is, only that backend knows.
-struct BackendPixels {
-  virtual ~BackendPixels() = default;
-};
-
-// Straight-alpha RGBA8 pixels, first row at the top. `id` is unique per bitmap so a backend can
-// cache the texture it made from it. `rgba` is empty for a picture whose pixels only the backend
-// holds: such a bitmap has its size and nothing to read. Either the backend loads it when it is
-// first drawn (ImageDecoder::PackagedPicture), or `held` keeps the backend's copy.
+// Straight-alpha RGBA8 pixels, first row at the top: what the engine draws itself and what a
+// decoder writes, plain data that any backend can be handed.
 struct Bitmap {
   int width = 0;
   int height = 0;
   std::vector<uint8_t, UninitialisedAllocator<uint8_t>> rgba;
-  uint64_t id = NextId();
-  std::shared_ptr<const BackendPixels> held;  // shared by copies, which show the same pixels
 
   struct Uninitialised {};
 
@@ -57,42 +48,64 @@ struct Bitmap {
   Bitmap(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}  // transparent black
   // Pixels with whatever the memory held, for a decoder about to write every one of them.
   Bitmap(int w, int h, Uninitialised) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4) {}
-  // A copy is another picture that may change on its own, so it gets its own id.
-  Bitmap(const Bitmap& o) : width(o.width), height(o.height), rgba(o.rgba), held(o.held) {}
-  Bitmap& operator=(const Bitmap& o) {
-    width = o.width;
-    height = o.height;
-    rgba = o.rgba;
-    id = NextId();
-    held = o.held;
-    return *this;
-  }
-  Bitmap(Bitmap&&) = default;
-  Bitmap& operator=(Bitmap&&) = default;
   uint8_t* Pixel(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
   const uint8_t* Pixel(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
-
-  static uint64_t NextId();
 };
 
-// Border widths of a nine-slice sprite, in bitmap pixels.
+// A backend's name for a picture it holds. A backend never gives the same handle twice, so a
+// handle also tells one picture from another over time; 0 is no picture.
+using PictureHandle = uint32_t;
+
+class Pictures;
+
+// A picture a backend holds for the engine: its handle and size, and the duty to release it when
+// the last sprite showing it goes. The backend's Pictures must outlive it.
+class BackendPicture {
+ public:
+  // Takes over `handle`, which `owner` just gave; null for 0.
+  static std::shared_ptr<const BackendPicture> Adopt(Pictures& owner, PictureHandle handle);
+  ~BackendPicture();
+  BackendPicture(const BackendPicture&) = delete;
+  BackendPicture& operator=(const BackendPicture&) = delete;
+
+  PictureHandle Handle() const { return handle_; }
+  int Width() const { return width_; }    // [px]
+  int Height() const { return height_; }  // [px]
+
+ private:
+  BackendPicture(Pictures& owner, PictureHandle handle, int width, int height)
+      : owner_(owner), handle_(handle), width_(width), height_(height) {}
+
+  Pictures& owner_;
+  PictureHandle handle_;
+  int width_, height_;
+};
+
+using PictureRef = std::shared_ptr<const BackendPicture>;
+
+// Border widths of a nine-slice sprite, in picture pixels.
 struct Insets {
   float left = 0, bottom = 0, right = 0, top = 0;
   bool IsZero() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }
 };
 
+// A picture as the interface shows it. It comes from a backend (`picture`) or from pixels the
+// engine drew (`drawn`): drawn sprites are made once and shared by every engine in the process,
+// so each engine hands their pixels to its own backend when it first draws them.
 struct Sprite {
   std::string name;
-  std::shared_ptr<const Bitmap> bitmap;
+  PictureRef picture;
+  std::shared_ptr<const Bitmap> drawn;
   Insets border;                 // non-zero for nine-slice sprites
-  float pixels_per_unit = 1.0f;  // bitmap pixels per canvas unit, for the size of the border
+  float pixels_per_unit = 1.0f;  // picture pixels per canvas unit, for the size of the border
 
-  float width() const { return bitmap ? static_cast<float>(bitmap->width) : 0.0f; }
-  float height() const { return bitmap ? static_cast<float>(bitmap->height) : 0.0f; }
+  float width() const { return static_cast<float>(picture ? picture->Width() : drawn ? drawn->width : 0); }
+  float height() const { return static_cast<float>(picture ? picture->Height() : drawn ? drawn->height : 0); }
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;
 
-SpriteRef MakeSprite(std::string name, Bitmap bitmap, Insets border = {}, float pixels_per_unit = 1.0f);
+SpriteRef MakeSprite(std::string name, Bitmap drawn, Insets border = {}, float pixels_per_unit = 1.0f);
+SpriteRef MakeSprite(std::string name, PictureRef picture, Insets border = {}, float pixels_per_unit = 1.0f);
 
 }  // namespace plk

@@ -9,13 +9,15 @@ namespace plk {
 SpriteRef SpriteLibrary::Get(const std::string& name) {
   auto it = loaded_.find(name);
   if (it != loaded_.end()) return it->second;
-  SpriteRef sprite;
+  Pictures& pictures = *services_.pictures;
   const std::string path = PathOf(*services_.files, name);
-  if (auto picture = services_.image_decoder->PackagedPicture(path))
-    sprite = MakeSprite("ui/" + name, std::move(*picture));
-  else if (auto bytes = services_.files->ReadAll(path)) {
-    if (auto bitmap = services_.image_decoder->DecodePng(*bytes)) sprite = MakeSprite("ui/" + name, std::move(*bitmap));
+  PictureRef picture = BackendPicture::Adopt(pictures, pictures.LoadPackaged(path));
+  if (!picture) {
+    if (auto bytes = services_.files->ReadAll(path))
+      picture = BackendPicture::Adopt(pictures, pictures.Decode(*bytes, PictureFormat::Png));
   }
+  SpriteRef sprite;
+  if (picture) sprite = MakeSprite("ui/" + name, std::move(picture));
   if (!sprite) {
     log::Warn("interface picture missing: " + path);
     sprite = ui::NeutralCard();
@@ -23,6 +25,8 @@ SpriteRef SpriteLibrary::Get(const std::string& name) {
   return loaded_[name] = sprite;
 }
 
-bool SpriteLibrary::Has(const std::string& name) const { return services_.files->Exists(PathOf(*services_.files, name)); }
+bool SpriteLibrary::Has(const std::string& name) const {
+  return services_.files->Exists(PathOf(*services_.files, name));
+}
 
 }  // namespace plk

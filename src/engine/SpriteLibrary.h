@@ -18,7 +18,9 @@ class SpriteLibrary {
   SpriteRef Get(const std::string& name);
   bool Has(const std::string& name) const;
 
-  static std::string PathOf(const Files& files, const std::string& name) { return files.DataPath() + "/ui/" + name + ".png"; }
+  static std::string PathOf(const Files& files, const std::string& name) {
+    return files.DataPath() + "/ui/" + name + ".png";
+  }
 
  private:
   const Services& services_;

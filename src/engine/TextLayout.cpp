@@ -63,7 +63,9 @@ Measured Measure(const Text& t, float width, float size, FontMetrics& metrics) {
   return m;
 }
 
-bool Fits(const Measured& m, const Rect& rect) { return m.widest <= rect.width + 0.01f && m.height <= rect.height + 0.01f; }
+bool Fits(const Measured& m, const Rect& rect) {
+  return m.widest <= rect.width + 0.01f && m.height <= rect.height + 0.01f;
+}
 
 }  // namespace
 
@@ -94,9 +96,7 @@ TextLayout LayoutText(const Text& t, const Rect& rect, FontMetrics& metrics) {
   const float line_height = metrics.LineHeight(size, t.bold) * t.line_spacing;
   const int column = static_cast<int>(t.alignment) % 3;  // 0 left, 1 centre, 2 right
   const int row = static_cast<int>(t.alignment) / 3;     // 0 upper, 1 middle, 2 lower
-  float top = row == 0 ? rect.y + rect.height
-              : row == 1 ? rect.y + (rect.height + m.height) / 2
-                         : rect.y + m.height;
+  float top = row == 0 ? rect.y + rect.height : row == 1 ? rect.y + (rect.height + m.height) / 2 : rect.y + m.height;
   for (auto& line : m.lines) {
     float w = metrics.Width(line, size, t.bold);
     float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.width - w) / 2 : rect.x + rect.width - w;

@@ -24,7 +24,4 @@ struct TextLayout {
 
 TextLayout LayoutText(const Text& text, const Rect& rect, FontMetrics& metrics);
 
-
-
-
 }  // namespace plk

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <tuple>
@@ -135,7 +135,8 @@ SpriteRef Strokes(const std::string& name, std::initializer_list<std::array<floa
     const float half_width = size * 0.09f;
     Bitmap bmp = Render(size, [&](float x, float y) {
       float d = 1e9f;
-      for (auto& s : segments) d = std::min(d, SegmentDistance(x, y, s[0] * size, s[1] * size, s[2] * size, s[3] * size));
+      for (auto& s : segments)
+        d = std::min(d, SegmentDistance(x, y, s[0] * size, s[1] * size, s[2] * size, s[3] * size));
       return std::clamp(half_width - d + 0.5f, 0.0f, 1.0f);
     });
     return MakeSprite(name, std::move(bmp));

@@ -1,8 +1,8 @@
 // Filling and closing the bonus strip.
 #include "BonusStrip.h"
 
-#include "menus/TutoSTep.h"
 #include "engine/Node.h"
+#include "menus/TutoSTep.h"
 #include "texts/Trad.h"
 
 namespace plk {
@@ -12,14 +12,14 @@ void BonusStrip::UpdateUI() {
   Traduction = Trad::instance;
   const std::vector<std::string> t = Traduction->TradBonus();
   auto as_bonus = [&] {
-    YouWinBonus->text = t[0];
-    Thx->text = t[1];
+    YouWinBonus->text = t[bonus::NEW_BONUS];
+    Thx->text = t[bonus::THANKS];
     BonusNumber->text = "X" + std::to_string(Data->BonusToGive);
     BonusImg->sprite = BonusSprite[static_cast<size_t>(bonusType)];
   };
   if (Trophy) {
-    YouWinBonus->text = t[2];
-    Thx->text = t[1];
+    YouWinBonus->text = t[bonus::NEW_TROPHY];
+    Thx->text = t[bonus::THANKS];
     BonusNumber->text.clear();
     const auto& trophies = Data->GameMode == GameData::REVERSE ? TrophyReverse : TrophySprite;
     BonusImg->sprite = trophies[static_cast<size_t>(TrophyType)];

@@ -23,7 +23,7 @@ class BonusStrip : public Behaviour {
   Text* YouWinBonus = nullptr;
   Text* Thx = nullptr;
   Text* BonusNumber = nullptr;
-  std::array<SpriteRef, 6> BonusSprite;  // by bonusType: 0 life, 1 time, 2 pause, 3 next, 5 reward
+  std::array<SpriteRef, 6> BonusSprite;    // by bonusType: 0 life, 1 time, 2 pause, 3 next, 5 reward
   std::array<SpriteRef, 4> TrophySprite;   // Normal, by sub-mode
   std::array<SpriteRef, 4> TrophyReverse;  // Reverse, by sub-mode
   int bonusType = 0;

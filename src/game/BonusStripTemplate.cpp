@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "ui/Look.h"
+#include "ui/Names.h"
 #include "ui/Widgets.h"
 
 namespace plk {
@@ -12,13 +13,13 @@ void BuildBonusStrip(Node& root) {
   root.rect.Stretch();
   auto& strip = root.AddComponent<BonusStrip>();
   SpriteLibrary& sprites = root.GetScene().GetEngine().GetSprites();
-  strip.BonusSprite = {sprites.Get("booster_life"), sprites.Get("booster_time"), sprites.Get("booster_pause"),
+  strip.BonusSprite = {sprites.Get("booster_life"), sprites.Get("booster_time"),  sprites.Get("booster_pause"),
                        sprites.Get("booster_next"), sprites.Get("booster_video"), sprites.Get("booster_video")};
   for (size_t s = 0; s < 4; ++s) {
     strip.TrophySprite[s] = sprites.Get("trophy_normal_" + std::to_string(s));
     strip.TrophyReverse[s] = sprites.Get("trophy_reverse_" + std::to_string(s));
   }
-  strip.Tuto = {"TutoSTep"};
+  strip.Tuto = {tmpl::TUTO_STEP};
 
   widgets::Veil(root, 0.35f);  // the screen beneath waits for the thanks
 

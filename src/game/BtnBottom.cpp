@@ -4,13 +4,11 @@
 #include "GamePlay.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "ui/Names.h"
 
 namespace plk {
 namespace {
-GamePlay* Game(const Behaviour& b) {
-  Node* node = b.FindWithTag("GamePlay");
-  return node ? node->GetComponent<GamePlay>() : nullptr;
-}
+GamePlay* Game(const Behaviour& b) { return b.GetScene().FindComponent<GamePlay>(tag::GAME_PLAY); }
 }  // namespace
 
 void BtnBottom::Start() {

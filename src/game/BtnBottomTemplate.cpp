@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "engine/UiSprites.h"
 #include "ui/Look.h"
+#include "ui/Names.h"
 #include "ui/Widgets.h"
 
 namespace plk {
@@ -37,7 +38,7 @@ Node& BoosterButton(Node& bar, const std::string& name, float x, const SpriteRef
 void BuildBtnBottom(Node& parent) {
   SpriteLibrary& sprites = parent.GetScene().GetEngine().GetSprites();
   Node& bar = parent.AddChild("Bottom");
-  bar.tag = "Bottom";
+  bar.tag = tag::BOTTOM;
   bar.rect.Place({0.5f, 0}, {0, 200}, {700, 220});
   auto& bottom = bar.AddComponent<BtnBottom>();
   bottom.PauseSprite = sprites.Get("pause");

@@ -37,7 +37,8 @@ void GamePlay::ChooseImages() {
     Data->Answer = {};
     Data->Answer[static_cast<size_t>(p2)] = true;
   }
-  const int odd_place = static_cast<int>(std::find(Data->Answer.begin(), Data->Answer.end(), true) - Data->Answer.begin());
+  const int odd_place =
+      static_cast<int>(std::find(Data->Answer.begin(), Data->Answer.end(), true) - Data->Answer.begin());
 
   Data->ImageList = grid;
   TmpImageName[static_cast<size_t>(odd_place)] = grid[static_cast<size_t>(o)][static_cast<size_t>(v)];

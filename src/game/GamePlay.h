@@ -53,16 +53,16 @@ class GamePlay : public PhotoScreen {
   SpriteRef Ok, Nok, BaseSprite;       // right mark, wrong mark, card back
   Node* Loose = nullptr;               // the result panel
   Text* YouLoose = nullptr;
-  Node* Answer = nullptr;              // the panel that names the two items after a lost game
+  Node* Answer = nullptr;  // the panel that names the two items after a lost game
   Text* GoodAnswer = nullptr;
   Text* BadAnswer = nullptr;
   Text* LevelNumber = nullptr;
   Text* PointNumber = nullptr;
-  Node* hand = nullptr;                // the lives icon
-  Node* lifeNumber = nullptr;          // the lives counter
+  Node* hand = nullptr;        // the lives icon
+  Node* lifeNumber = nullptr;  // the lives counter
   Node* TimerIcon = nullptr;
   Node* FndTimebar = nullptr;
-  Node* Rep = nullptr;                 // what a wrong touch shakes
+  Node* Rep = nullptr;  // what a wrong touch shakes
   Template Tuto, Retry, continueVids;
   bool Loosed = false;
 

@@ -6,21 +6,15 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "texts/Trad.h"
+#include "ui/Animation.h"
 
 namespace plk {
 namespace {
-constexpr float TURN_STEP = 0.12f;     // horizontal scale change per step of a turn
-constexpr double STEP_WAIT = 0.02;     // [s] real time between steps
-constexpr double PICTURE_WAIT = 0.1;   // [s] real time between two pictures
-constexpr float TIC_GROW = 0.05f;      // vertical scale change per step while a mark grows
-constexpr float TIC_SHRINK = -0.1f;    // ... and while it shrinks
-constexpr float PANEL_STEP = 0.12f;    // horizontal scale change of the result panel per frame
-constexpr double END_DELAY = 1.8;      // [s] game time from a grown loss panel to the end of the game
-constexpr double SHAKE_WAIT = 0.1;     // [s] game time between the moves of a shake
-constexpr double SHAKE_RESET = 1.0;    // [s] game time after a shake before another may start
-constexpr float SHAKE_MOVE = 350;      // [canvas units per second of game time]
-// A scale that reaches 1 by sums of 0.12 lands a hair below it in floating point.
-constexpr float SCALE_EPSILON = 1e-4f;
+using namespace animation;           // the steps and timings both game screens share
+constexpr double END_DELAY = 1.8;    // [s] game time from a grown loss panel to the end of the game
+constexpr double SHAKE_WAIT = 0.1;   // [s] game time between the moves of a shake
+constexpr double SHAKE_RESET = 1.0;  // [s] game time after a shake before another may start
+constexpr float SHAKE_MOVE = 350;    // [canvas units per second of game time]
 constexpr std::array<std::array<int, 3>, 5> FORCED_ORDERS{{{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 1, 0}}};
 }  // namespace
 
@@ -61,7 +55,7 @@ Sequence GamePlay::TurnRepLetterHorizontally(bool reset, bool win) {
   }
   if (reset || win) {
     if (win) Data->SHowHands = false;
-    StartSequence(Disapear());
+    co_await Disapear();
     co_return;
   }
   // The new level is ready to be played.
@@ -70,7 +64,6 @@ Sequence GamePlay::TurnRepLetterHorizontally(bool reset, bool win) {
   Loosed = false;
   Data->SHowHands = true;
 }
-
 
 Sequence GamePlay::TurnTic(bool Result, int what, bool win) {
   Node& mark = *Tic[static_cast<size_t>(what)];
@@ -101,19 +94,14 @@ Sequence GamePlay::Grow(bool win) {
     BadAnswer->text = names[static_cast<size_t>(WronGroup)];
     Answer->SetActive(true);
   }
-  while (Loose->scale.x < 1) {
-    Loose->scale = {Loose->scale.x + PANEL_STEP, 1};
-    co_await WaitEndOfFrame();
-  }
-  Loose->scale = {1, 1};
-  if (!win) Invoke("EndSequence", [this] { EndSequence(); }, END_DELAY);
+  co_await animation::Grow(*Loose);
+  if (!win)
+    Invoke(
+        "EndSequence", [this] { EndSequence(); }, END_DELAY);
 }
 
 Sequence GamePlay::Disapear() {
-  while (Loose->scale.x > 0) {
-    Loose->scale = {Loose->scale.x - PANEL_STEP, 1};
-    co_await WaitEndOfFrame();
-  }
+  co_await animation::Disappear(*Loose);
   Loose->SetActive(false);
   Answer->SetActive(false);
   OpenNextScreen();
@@ -133,7 +121,8 @@ Sequence GamePlay::ShakeIt() {
     ShakeDuration -= decreaseFactor;
     co_await WaitGameTime(SHAKE_WAIT);
   }
-  Invoke("Reset", [this] { Reset(); }, SHAKE_RESET);
+  Invoke(
+      "Reset", [this] { Reset(); }, SHAKE_RESET);
   Rep->SetLocalPosition(OriginalPos);
 }
 

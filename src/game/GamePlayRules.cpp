@@ -6,10 +6,11 @@
 
 #include "BtnBottom.h"
 #include "TimeBar.h"
-#include "menus/TutoSTep.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "menus/TutoSTep.h"
 #include "services/AdManager.h"
+#include "ui/Names.h"
 
 namespace plk {
 namespace {
@@ -17,7 +18,7 @@ constexpr double LOSS_DELAY = 1.2;  // [s] game time from the last life to the l
 }
 
 void GamePlay::Start() {
-  if (Node* bar = FindWithTag("TimeBar")) TimeBarSCript = bar->GetComponent<TimeBar>();
+  TimeBarSCript = GetScene().FindComponent<TimeBar>(tag::TIME_BAR);
   Data = GameData::instance;
   adManager = AdManager::Instance;
   firstTime = true;
@@ -113,7 +114,8 @@ void GamePlay::ValidTouch(int Touched) {
   } else if (Node* step = Instantiate(Tuto.name, &GetNode())) {
     if (auto* tuto = step->GetComponent<TutoSTep>()) {
       tuto->ImagesToDisplay = TmpImageName;
-      tuto->TutoType = Data->GameMode == GameData::NORMAL ? 4 : 5;
+      tuto->TutoType =
+          Data->GameMode == GameData::NORMAL ? TutoSTep::WRONG_TOUCH_NORMAL : TutoSTep::WRONG_TOUCH_REVERSE;
       tuto->answer = Data->Answer;
     }
   }
@@ -121,9 +123,15 @@ void GamePlay::ValidTouch(int Touched) {
 
 void GamePlay::ManageLifeNumber(int Extralife) {
   switch (Data->SubMode) {
-    case GameData::CLASSIC: Data->LifeNumber = Data->BeginLifeNumber + Extralife; break;
-    case GameData::TIME_ATTACK: Data->LifeNumber = Data->TimeAttackLifeNumber; break;
-    default: Data->LifeNumber = Data->BeginLifeNumber; break;  // each level's build then sets 0
+    case GameData::CLASSIC:
+      Data->LifeNumber = Data->BeginLifeNumber + Extralife;
+      break;
+    case GameData::TIME_ATTACK:
+      Data->LifeNumber = Data->TimeAttackLifeNumber;
+      break;
+    default:
+      Data->LifeNumber = Data->BeginLifeNumber;
+      break;  // each level's build then sets 0
   }
 }
 
@@ -133,7 +141,8 @@ void GamePlay::ChangeLevelPoint(int Amount) {
   Data->LifeNumber = 0;
   TimeBarSCript->StopTimer();
   ButtonGesture(false);
-  Invoke("LoosingSequence", [this] { LoosingSequence(); }, LOSS_DELAY);
+  Invoke(
+      "LoosingSequence", [this] { LoosingSequence(); }, LOSS_DELAY);
 }
 
 void GamePlay::FinaliseTIc(bool win) {
@@ -177,7 +186,7 @@ void GamePlay::OpenNextScreen() {
   if (BtnBottom* bottom = BottomBar(); bottom && bottom->OnPause) bottom->PauseGame();
   const bool video_ready = adManager && adManager->IsAvailable();
   log::Debug("Data to launch : " + std::to_string(Data->SubMode) + " " + (video_ready ? "True" : "False") + " " +
-            std::to_string(LevelNumberDisplayed) + " " + (Loosed ? "True" : "False"));
+             std::to_string(LevelNumberDisplayed) + " " + (Loosed ? "True" : "False"));
   if (Data->SubMode != GameData::CLASSIC || Data->WinState) {
     LaunchRetryMenu();
     return;
@@ -231,10 +240,7 @@ void GamePlay::UpdateGuiInfo() {
   }
 }
 
-BtnBottom* GamePlay::BottomBar() const {
-  Node* bar = FindWithTag("Bottom");
-  return bar ? bar->GetComponent<BtnBottom>() : nullptr;
-}
+BtnBottom* GamePlay::BottomBar() const { return GetScene().FindComponent<BtnBottom>(tag::BOTTOM); }
 
 void GamePlay::RefreshBottomBar() {
   if (BtnBottom* bottom = BottomBar()) bottom->CheckBtnState();

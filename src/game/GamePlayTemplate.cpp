@@ -2,21 +2,22 @@
 // marks and hands, and the result panel with the two item names.
 #include "BtnBottom.h"
 #include "CardScript.h"
-#include "menus/TutoSTep.h"
 #include "GamePlay.h"
 #include "TimeBar.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/UiSprites.h"
+#include "menus/HandTuts.h"
 #include "ui/Look.h"
+#include "ui/Names.h"
 #include "ui/Widgets.h"
 
 namespace plk {
 namespace {
 
-constexpr float CARD_SIDE = 470;                // [canvas units]
-constexpr Vec2 HAND_OFFSET{60, 30};             // [canvas units] the hand, from a card's lower edge
-constexpr Vec2 HINT_CENTRE{0, 640};             // [canvas units] the hand's hint, from the screen's centre
+constexpr float CARD_SIDE = 470;     // [canvas units]
+constexpr Vec2 HAND_OFFSET{60, 30};  // [canvas units] the hand, from a card's lower edge
+constexpr Vec2 HINT_CENTRE{0, 640};  // [canvas units] the hand's hint, from the screen's centre
 
 Node& Picture(Node& parent, const std::string& name, const SpriteRef& sprite) {
   Node& node = parent.AddChild(name);
@@ -28,15 +29,15 @@ Node& Picture(Node& parent, const std::string& name, const SpriteRef& sprite) {
 
 void BuildGamePlay(Node& root) {
   root.rect.Stretch();
-  root.tag = "GamePlay";
+  root.tag = tag::GAME_PLAY;
   SpriteLibrary& sprites = root.GetScene().GetEngine().GetSprites();
   auto& game = root.AddComponent<GamePlay>();
   game.BaseSprite = sprites.Get("card_back");
   game.Ok = sprites.Get("mark_ok");
   game.Nok = sprites.Get("mark_wrong");
-  game.Tuto = {"TutoSTep"};
-  game.Retry = {"Retry"};
-  game.continueVids = {"ContinuewVids"};
+  game.Tuto = {tmpl::TUTO_STEP};
+  game.Retry = {tmpl::RETRY};
+  game.continueVids = {tmpl::CONTINUE_VIDS};
   widgets::Background(root, look::GAME_TOP, look::GAME_BOTTOM);
 
   // Counters: levels on the left, the clock's icon in the middle, lives on the right.
@@ -74,7 +75,7 @@ void BuildGamePlay(Node& root) {
   track.rect.size_delta = {200, 10};
   track.scale = {3.6f, 3.6f};  // 220 track units make the 792 canvas units of a full bar
   Node& bar = track.AddChild("TimeBar");
-  bar.tag = "TimeBar";
+  bar.tag = tag::TIME_BAR;
   bar.rect.Stretch(0, 0, -20, 0);  // a full bar reaches 20 units past the track
   Image& bar_image = bar.AddImage();
   bar_image.sprite = ui::RoundedRect(5);

@@ -6,6 +6,7 @@
 
 #include "GamePlay.h"
 #include "engine/Node.h"
+#include "ui/Names.h"
 
 namespace plk {
 namespace {
@@ -51,8 +52,7 @@ Sequence TimeBar::TimeLaps() {
       if (done >= steps) {
         Playing = false;
         TimeLeft = 0;
-        if (Node* game = FindWithTag("GamePlay"))
-          if (auto* play = game->GetComponent<GamePlay>()) play->LoosingSequence();
+        if (auto* play = GetScene().FindComponent<GamePlay>(tag::GAME_PLAY)) play->LoosingSequence();
       }
     }
   }

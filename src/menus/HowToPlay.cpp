@@ -1,4 +1,4 @@
-// What the rules screen and the notice screen do: their texts, the two pages and closing.
+// What the rules screen does: its texts, the two pages and closing.
 #include "HowToPlay.h"
 
 #include "MenuMain.h"
@@ -10,10 +10,10 @@ namespace plk {
 
 void HowToPlay::Translate() {
   const std::vector<std::string> t = Trad::instance->TradHowTo();
-  Title->text = t[0];
-  Back->text = t[1];
-  Rules->text = t[2];
-  Bonus->text = t[3];
+  Title->text = t[how_to::HOW_TO_PLAY];
+  Back->text = t[how_to::BACK];
+  Rules->text = t[how_to::RULES];
+  Bonus->text = t[how_to::USE_BONUS];
 }
 
 void HowToPlay::LaunchTutoInstance(int what) {
@@ -28,18 +28,6 @@ void HowToPlay::LaunchTutoInstance(int what) {
 
 void HowToPlay::BtnBack() {
   if (fromMain) ShowMainMenuSides(*this);
-  Destroy(&GetNode());
-}
-
-void Info::translate() {
-  const std::vector<std::string> t = Trad::instance->TradInfo();
-  MainTxt->text = t[static_cast<size_t>(TxtTopic)];
-  QuitTxt->text = t[2];
-}
-
-void Info::Quit() {
-  if (fromMain) ShowMainMenuSides(*this);
-  if (!AfterClose.name.empty()) Instantiate(AfterClose.name, &GetNode());
   Destroy(&GetNode());
 }
 

@@ -1,5 +1,4 @@
-// The two small screens laid over others: the rules screen (two pages to choose from) and the
-// notice screen (the credits, or the notice that a video is not ready yet).
+// The rules screen laid over others: two pages to choose from, and back.
 #pragma once
 
 #include "engine/Behaviour.h"
@@ -25,23 +24,6 @@ class HowToPlay : public Behaviour {
   void BtnBack();
 };
 
-class Info : public Behaviour {
- public:
-  static constexpr int VIDEO_NOT_READY = 0, CREDITS = 1;  // TxtTopic
-
-  Text* MainTxt = nullptr;
-  Text* QuitTxt = nullptr;
-  int TxtTopic = VIDEO_NOT_READY;
-  bool fromMain = false;
-  // A screen to open when the notice closes, for an opener that closed itself (none when empty).
-  Template AfterClose;
-
-  void Start() override { translate(); }
-  void translate();
-  void Quit();
-};
-
 void BuildHowToPlay(Node& root);
-void BuildInfo(Node& root);
 
 }  // namespace plk

@@ -1,4 +1,4 @@
-// Rules screen and notice screen templates: a card over a veil, its buttons or its text, a back button.
+// Rules screen template: a card over a veil with its two page buttons and a back button.
 #include <functional>
 #include <string>
 
@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "ui/Look.h"
+#include "ui/Names.h"
 #include "ui/Widgets.h"
 
 namespace plk {
@@ -38,7 +39,7 @@ void BuildHowToPlay(Node& root) {
   root.rect.Stretch();
   auto& rules = root.AddComponent<HowToPlay>();
   root.AddComponent<ScrollGesture>();
-  rules.TutoHowto = {"Tuto"};
+  rules.TutoHowto = {tmpl::TUTO};
   widgets::Veil(root, 0.45f);  // the screen that opened it stays visible behind
 
   Node& card = widgets::Card(root, "Card", look::CARD_RADIUS);
@@ -50,27 +51,6 @@ void BuildHowToPlay(Node& root) {
                           [&rules] { rules.LaunchBonusExplaination(); });
   rules.Back = &IconPill(card, "Back", "icon_back", look::NEUTRAL, {0.5f, 0}, {0, 130}, {560, 150},
                          [&rules] { rules.BtnBack(); });
-}
-
-void BuildInfo(Node& root) {
-  root.rect.Stretch();
-  auto& info = root.AddComponent<Info>();
-  widgets::Veil(root, 0.45f);
-
-  Node& card = widgets::Card(root, "Card", look::CARD_RADIUS);
-  card.rect.Place({0.5f, 0.5f}, {0, 0}, {920, 1160});
-  Node& badge = card.AddChild("Icon");
-  badge.rect.Place({0.5f, 1}, {0, -130}, {140, 140});
-  widgets::Picture(badge, root.GetScene().GetEngine().GetSprites().Get("icon_credits"));
-
-  Node& message = card.AddChild("MainTxt");
-  message.rect.Place({0.5f, 1}, {0, -560}, {800, 620});
-  info.MainTxt = &widgets::Label(message, "", look::TEXT_BODY + 4, look::INK);
-  info.MainTxt->min_font_size = look::TEXT_SMALL;
-  info.MainTxt->line_spacing = 1.1f;
-
-  info.QuitTxt =
-      &IconPill(card, "Quit", "icon_back", look::NEUTRAL, {0.5f, 0}, {0, 130}, {560, 150}, [&info] { info.Quit(); });
 }
 
 }  // namespace plk

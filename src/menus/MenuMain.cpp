@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "HowToPlay.h"
+#include "Info.h"
 #include "Options.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
@@ -11,6 +12,7 @@
 #include "services/AnalyticsEvents.h"
 #include "state/LoadnSAv.h"
 #include "texts/Trad.h"
+#include "ui/Names.h"
 
 namespace plk {
 
@@ -22,7 +24,9 @@ void MenuMain::Start() {
 }
 
 // The back button belongs to every state but the idle one.
-void MenuMain::Update() { BackBtn->SetActive(Line1->ActiveSelf() || Line3->ActiveSelf() || RecordMiddle->ActiveSelf()); }
+void MenuMain::Update() {
+  BackBtn->SetActive(Line1->ActiveSelf() || Line3->ActiveSelf() || RecordMiddle->ActiveSelf());
+}
 
 void MenuMain::SelectModeButton(const Button* selected) {
   for (Button* b : {NormalBtn, ReverseBtn, MultiBtn, RecordsBtn}) b->interactable = b != selected;
@@ -179,25 +183,25 @@ void MenuMain::displaySubMulti(bool visible) {
 
 void MenuMain::TradMenu() {
   const std::vector<std::string> t = Traduction->TradBegin();
-  Normal->text = RSolo->text = Trophysolo->text = sTitleSoloNormal = t[0];
-  MultiPlayer->text = TitleMulti->text = t[1];
-  Option->text = t[2];
-  credit->text = t[3];
-  Quit->text = t[4];
-  classic->text = t[5];
-  TimeAttack->text = t[6];
-  SuddenDeath->text = t[7];
-  Supreme->text = t[8];
-  Local->text = t[9];
-  Online->text = t[10];
-  Back->text = t[11];
-  Reverse->text = Rreverse->text = TrophyReverse->text = sTitleSoloReverse = t[12];
-  HowToText->text = t[15];
-  TitleInfo->text = t[16];
-  TitleInfoNormal->text = t[17];
-  TitleinfoReverse->text = t[18];
-  trophy->text = t[21];
-  yourtrophys->text = t[22];
+  Normal->text = RSolo->text = Trophysolo->text = sTitleSoloNormal = t[begin::NORMAL];
+  MultiPlayer->text = TitleMulti->text = t[begin::MULTIPLAYER];
+  Option->text = t[begin::OPTION];
+  credit->text = t[begin::CREDITS];
+  Quit->text = t[begin::QUIT];
+  classic->text = t[begin::CLASSIC];
+  TimeAttack->text = t[begin::TIME_ATTACK];
+  SuddenDeath->text = t[begin::SUDDEN_DEATH];
+  Supreme->text = t[begin::SUPREM];
+  Local->text = t[begin::LOCAL];
+  Online->text = t[begin::WORLD];
+  Back->text = t[begin::BACK];
+  Reverse->text = Rreverse->text = TrophyReverse->text = sTitleSoloReverse = t[begin::REVERSE];
+  HowToText->text = t[begin::HOW_TO_PLAY];
+  TitleInfo->text = t[begin::INFORMATION];
+  TitleInfoNormal->text = t[begin::NORMAL_MODE];
+  TitleinfoReverse->text = t[begin::REVERSE_MODE];
+  trophy->text = t[begin::YOUR_TROPHIES];
+  yourtrophys->text = t[begin::TROPHY];
 
   // Trophies are won at different numbers of levels depending on the mode: the line gives the range,
   // and the trophy screen gives each one.
@@ -207,21 +211,24 @@ void MenuMain::TradMenu() {
       fewest = std::min(fewest, threshold);
       most = std::max(most, threshold);
     }
-  HowToWinTrophy->text = Substitute(t[14], std::to_string(fewest) + "\u2013" + std::to_string(most));
+  HowToWinTrophy->text =
+      Substitute(t[begin::HOW_TO_WIN_A_TROPHY], std::to_string(fewest) + "\u2013" + std::to_string(most));
 
   const std::array<Text*, 4> normal_records{soloClassic, solotimeAttack, SoloSuddenDeath, SoloSuprem};
   const std::array<Text*, 4> reverse_records{ReverseClassic, ReverseTimeAttack, ReverseSuddenDeath, ReverseSuprem};
   for (size_t s = 0; s < 4; ++s) {
-    normal_records[s]->text = t[5 + s] + ":" + std::to_string(Data->Record[0][s]) + " " + t[13];
-    reverse_records[s]->text = t[5 + s] + ":" + std::to_string(Data->Record[1][s]) + " " + t[13];
+    normal_records[s]->text = t[begin::CLASSIC + s] + ":" + std::to_string(Data->Record[0][s]) + " " + t[begin::LEVELS];
+    reverse_records[s]->text =
+        t[begin::CLASSIC + s] + ":" + std::to_string(Data->Record[1][s]) + " " + t[begin::LEVELS];
   }
 
   const auto level_lines = [&](int mode) {
     const int level = Data->Level[static_cast<size_t>(mode)];
-    return Substitute(t[19], std::to_string(level)) + "\n" + Substitute(t[20], std::to_string(Data->GoalOf(level)));
+    return Substitute(t[begin::YOU_ARE_LEVEL], std::to_string(level)) + "\n" +
+           Substitute(t[begin::LEVELS_IN_A_ROW_TO_GO_UP], std::to_string(Data->GoalOf(level)));
   };
   InfoNormal->text = level_lines(GameData::NORMAL);
-  Inforeverse->text = Data->Level[GameData::REVERSE] < 1 ? t[23] : level_lines(GameData::REVERSE);
+  Inforeverse->text = Data->Level[GameData::REVERSE] < 1 ? t[begin::TRY_REVERSE_MODE] : level_lines(GameData::REVERSE);
 }
 
 void MenuMain::UpdateTrophy() {
@@ -260,8 +267,7 @@ void MenuMain::SendMultiAnalytics() {
 void MenuMain::SaveState() { LoadnSAv::instance->SaveGame(); }
 
 void ShowMainMenuSides(const Behaviour& closing) {
-  if (Node* menu = closing.FindWithTag("BeginMenu"))
-    if (MenuMain* main = menu->GetComponent<MenuMain>()) main->ShowHideSideMenu(true);
+  if (MenuMain* main = closing.GetScene().FindComponent<MenuMain>(tag::BEGIN_MENU)) main->ShowHideSideMenu(true);
 }
 
 }  // namespace plk

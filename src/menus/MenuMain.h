@@ -26,8 +26,7 @@ class MenuMain : public Behaviour {
   Text *Local = nullptr, *Online = nullptr, *Option = nullptr, *credit = nullptr, *Quit = nullptr;
   Text *RSolo = nullptr, *Rreverse = nullptr;
   Text *soloClassic = nullptr, *solotimeAttack = nullptr, *SoloSuddenDeath = nullptr, *SoloSuprem = nullptr;
-  Text *ReverseClassic = nullptr, *ReverseTimeAttack = nullptr, *ReverseSuddenDeath = nullptr,
-       *ReverseSuprem = nullptr;
+  Text *ReverseClassic = nullptr, *ReverseTimeAttack = nullptr, *ReverseSuddenDeath = nullptr, *ReverseSuprem = nullptr;
   Text *Trophysolo = nullptr, *TrophyReverse = nullptr, *HowToWinTrophy = nullptr;
   Text *TitleSolo = nullptr, *TitleMulti = nullptr;
   Text *HowToText = nullptr, *TitleInfo = nullptr, *TitleInfoNormal = nullptr, *TitleinfoReverse = nullptr;

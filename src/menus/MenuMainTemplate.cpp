@@ -9,15 +9,16 @@
 #include "engine/Node.h"
 #include "engine/UiSprites.h"
 #include "ui/Look.h"
+#include "ui/Names.h"
 #include "ui/Widgets.h"
 
 namespace plk {
 namespace {
 
-constexpr float MODES_TOP = 430;    // [canvas units] centre of the first mode button, from the top
-constexpr float MODE_STEP = 162;    // [canvas units] between mode button centres
-constexpr float PANELS_TOP = 860;   // [canvas units] where the middle panels begin, from the top
-constexpr float SIDES_HEIGHT = 330; // [canvas units] the side menus' band along the bottom
+constexpr float MODES_TOP = 430;     // [canvas units] centre of the first mode button, from the top
+constexpr float MODE_STEP = 162;     // [canvas units] between mode button centres
+constexpr float PANELS_TOP = 860;    // [canvas units] where the middle panels begin, from the top
+constexpr float SIDES_HEIGHT = 330;  // [canvas units] the side menus' band along the bottom
 
 // Shows a tick badge on a button while it cannot be touched: the mode the player is in.
 class SelectedBadge : public Behaviour {
@@ -107,13 +108,14 @@ void BuildRecords(Node& area, MenuMain& menu, SpriteLibrary& sprites) {
   menu.RSolo = &Centered(card, "RSolo", {-245, -60}, {470, 70}, 52, look::NORMAL, true);
   menu.Rreverse = &Centered(card, "Rreverse", {245, -60}, {470, 70}, 52, look::REVERSE, true);
   Text** normal[4] = {&menu.soloClassic, &menu.solotimeAttack, &menu.SoloSuddenDeath, &menu.SoloSuprem};
-  Text** reverse[4] = {&menu.ReverseClassic, &menu.ReverseTimeAttack, &menu.ReverseSuddenDeath,
-                       &menu.ReverseSuprem};
+  Text** reverse[4] = {&menu.ReverseClassic, &menu.ReverseTimeAttack, &menu.ReverseSuddenDeath, &menu.ReverseSuprem};
   const char* names[4] = {"Classic", "TimeAttack", "SuddenDeath", "Suprem"};
   for (int s = 0; s < 4; ++s) {
     const float y = -(125 + 56.0f * s);
-    *normal[s] = &Centered(card, std::string("Solo") + names[s], {-245, y}, {470, 56}, look::TEXT_BODY, look::INK, false);
-    *reverse[s] = &Centered(card, std::string("Reverse") + names[s], {245, y}, {470, 56}, look::TEXT_BODY, look::INK, false);
+    *normal[s] =
+        &Centered(card, std::string("Solo") + names[s], {-245, y}, {470, 56}, look::TEXT_BODY, look::INK, false);
+    *reverse[s] =
+        &Centered(card, std::string("Reverse") + names[s], {245, y}, {470, 56}, look::TEXT_BODY, look::INK, false);
   }
   // The two rows of trophies, one picture per sub-mode.
   const auto trophy_row = [&](const std::string& name, float y, Text*& heading, std::array<Image*, 4>& images,
@@ -134,9 +136,11 @@ void BuildRecords(Node& area, MenuMain& menu, SpriteLibrary& sprites) {
   };
   trophy_row("NormalTrophies", -410, menu.Trophysolo, menu.NormalTRophySprite, look::NORMAL);
   trophy_row("ReverseTrophies", -530, menu.TrophyReverse, menu.ReverseTRophySprite, look::REVERSE);
-  menu.HowToWinTrophy = &Centered(card, "HowToWinTrophy", {0, -640}, {900, 100}, look::TEXT_SMALL, look::INK_SOFT, false);
+  menu.HowToWinTrophy =
+      &Centered(card, "HowToWinTrophy", {0, -640}, {900, 100}, look::TEXT_SMALL, look::INK_SOFT, false);
   card.SetActive(false);
-  for (int s = 0; s < 4; ++s) menu.TrophySprite[static_cast<size_t>(s)] = sprites.Get("trophy_normal_" + std::to_string(s));
+  for (int s = 0; s < 4; ++s)
+    menu.TrophySprite[static_cast<size_t>(s)] = sprites.Get("trophy_normal_" + std::to_string(s));
   menu.TrophySprite[4] = sprites.Get("trophy_locked");
 }
 
@@ -181,17 +185,17 @@ Text& Tile(Node& side, const std::string& name, const std::string& icon, int slo
 
 void BuildMenuMain(Node& root) {
   root.rect.Stretch();
-  root.tag = "BeginMenu";
+  root.tag = tag::BEGIN_MENU;
   SpriteLibrary& sprites = root.GetScene().GetEngine().GetSprites();
   auto& menu = root.AddComponent<MenuMain>();
   root.AddComponent<ScrollGesture>();
-  menu.GamePLayScene = {"GamePlay"};
-  menu.LooseMenu = {"Retry"};
-  menu.Multi = {"MultiPlayer"};
-  menu.OptionMenu = {"Options"};
-  menu.CreditMenu = {"Info"};
-  menu.HowToMenu = {"HowToPlay"};
-  menu.TrophyMenu = {"TrophyPage"};
+  menu.GamePLayScene = {tmpl::GAME_PLAY};
+  menu.LooseMenu = {tmpl::RETRY};
+  menu.Multi = {tmpl::MULTI_PLAYER};
+  menu.OptionMenu = {tmpl::OPTIONS};
+  menu.CreditMenu = {tmpl::INFO};
+  menu.HowToMenu = {tmpl::HOW_TO_PLAY};
+  menu.TrophyMenu = {tmpl::TROPHY_PAGE};
   widgets::Background(root, look::MENU_TOP, look::MENU_BOTTOM);
 
   Node& title = root.AddChild("Title");
@@ -207,9 +211,12 @@ void BuildMenuMain(Node& root) {
 
   Node& modes = root.AddChild("Modes");
   modes.rect.Stretch();
-  menu.NormalBtn = &ModeButton(modes, "NormalBtn", "mode_normal", look::NORMAL, 0, menu.Normal, [&menu] { menu.BtnNormal(); });
-  menu.ReverseBtn = &ModeButton(modes, "ReverseBtn", "mode_reverse", look::REVERSE, 1, menu.Reverse, [&menu] { menu.BtnReverse(); });
-  menu.MultiBtn = &ModeButton(modes, "MultiBtn", "mode_multi", look::TWO_PLAYER, 2, menu.MultiPlayer, [&menu] { menu.BtnMulti(); });
+  menu.NormalBtn =
+      &ModeButton(modes, "NormalBtn", "mode_normal", look::NORMAL, 0, menu.Normal, [&menu] { menu.BtnNormal(); });
+  menu.ReverseBtn =
+      &ModeButton(modes, "ReverseBtn", "mode_reverse", look::REVERSE, 1, menu.Reverse, [&menu] { menu.BtnReverse(); });
+  menu.MultiBtn =
+      &ModeButton(modes, "MultiBtn", "mode_multi", look::TWO_PLAYER, 2, menu.MultiPlayer, [&menu] { menu.BtnMulti(); });
 
   // Information and records share the band above the side menus; the rows, shown without the side
   // menus, take the whole height below the mode buttons.
@@ -229,7 +236,8 @@ void BuildMenuMain(Node& root) {
   menu.credit = &Tile(left, "Credit", "icon_credits", 2, [&menu] { menu.BtnCredit(); });
   Node& right = SideMenu(root, "RightMenu", 262);
   menu.RightMenu = &right;
-  menu.trophy = &Tile(right, "Records", "icon_rate", 0, [&menu] { menu.BtnRecord(); }, &menu.RecordsBtn);
+  menu.trophy = &Tile(
+      right, "Records", "icon_rate", 0, [&menu] { menu.BtnRecord(); }, &menu.RecordsBtn);
   AddSelectedBadge(*right.Find("Records/Tile"), *menu.RecordsBtn, {1, 1}, {-12, -12}, 64, look::TITLE);
   menu.yourtrophys = &Tile(right, "Trophies", "icon_trophies", 1, [&menu] { menu.ShowtrophyMenu(); });
   menu.Quit = &Tile(right, "Quit", "icon_quit", 2, [&menu] { menu.BtnQuit(); });

@@ -27,13 +27,13 @@ void Options::Update() {
 
 void Options::Translate() {
   const std::vector<std::string> t = Traduction->TradOption();
-  Music->text = t[0];
-  Sound->text = t[1];
-  Vibs->text = t[2];
-  Player1Win->text = t[3];
-  Player2Win->text = t[4];
-  Player1TouchCount->text = t[5];
-  Player2TouchCount->text = t[6];
+  Music->text = t[option::MUSIC];
+  Sound->text = t[option::SOUND];
+  Vibs->text = t[option::VIBRATION];
+  Player1Win->text = t[option::PLAYER_1_WINS];
+  Player2Win->text = t[option::PLAYER_2_WINS];
+  Player1TouchCount->text = t[option::PLAYER_1_TRIES];
+  Player2TouchCount->text = t[option::PLAYER_2_TRIES];
 }
 
 void Options::UpdateUI() {

@@ -150,8 +150,8 @@ void BuildOptions(Node& root) {
               options.Player2TouchCountTxt);
 
   // The panel has no caption of its own for leaving: the back arrow says it.
-  Node& back = widgets::IconPill(card, "Back", "icon_back", look::NEUTRAL, {420, 140}, [&options] { options.QuitOPtion(); },
-                                 false);
+  Node& back = widgets::IconPill(
+      card, "Back", "icon_back", look::NEUTRAL, {420, 140}, [&options] { options.QuitOPtion(); }, false);
   back.rect.Place({0.5f, 0}, {0, 50 + 70}, {420, 140});
 }
 

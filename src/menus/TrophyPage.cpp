@@ -6,26 +6,29 @@
 #include "MenuMain.h"
 #include "engine/Node.h"
 #include "texts/Trad.h"
+#include "ui/Names.h"
 
 namespace plk {
 
 void TrophyPage::Start() {
   Translate();
   UpdateTrophysAndTic();
-  // The side menus would show through beside the card; they come back when the page closes.
-  if (Node* menu = FindWithTag("BeginMenu")) MainMenu = menu->GetComponent<MenuMain>();
+  // The side menus would show through beside the card; they come back when the page closes. A page
+  // shown on its own (a screenshot of one screen) has no menu beneath.
+  if (Node* menu = FindWithTag(tag::BEGIN_MENU)) MainMenu = menu->GetComponent<MenuMain>();
   if (MainMenu) MainMenu->ShowHideSideMenu(false);
 }
 
 void TrophyPage::Translate() {
   Data = GameData::instance;
   const std::vector<std::string> t = Trad::instance->TradTrophyMenu();
-  BackBTnTxt->text = t[0];
+  BackBTnTxt->text = t[trophy_menu::BACK];
   for (size_t m = 0; m < HowTowinTrophy.size(); ++m)
     for (size_t s = 0; s < HowTowinTrophy[m].size(); ++s)
       // The pieces are joined by a bare comma, as the texts were written.
-      HowTowinTrophy[m][s]->text = Substitute(t[7], t[1 + m]) + "," + Substitute(t[8], t[3 + s]) + "," +
-                                   Substitute(t[9], std::to_string(Data->UnlockTrophy[m][s]));
+      HowTowinTrophy[m][s]->text = Substitute(t[trophy_menu::IN_MODE], t[trophy_menu::NORMAL + m]) + "," +
+                                   Substitute(t[trophy_menu::WHEN_PLAYING], t[trophy_menu::CLASSIC + s]) + "," +
+                                   Substitute(t[trophy_menu::WIN_LEVELS], std::to_string(Data->UnlockTrophy[m][s]));
 }
 
 void TrophyPage::UpdateTrophysAndTic() {

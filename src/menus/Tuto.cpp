@@ -20,15 +20,15 @@ void Tuto::UpdateUI() {
 
 void Tuto::TranslateTuto() {
   const std::vector<std::string> t = Traduction->TradTuto();
-  How->text = t[8];
-  GameRulz->text = t[0];
-  TryNumber->text = t[1];
-  TimeLeft->text = t[2];
-  BoosterGive->text = t[3];
-  Boosters0->text = t[4];
-  Boosters1->text = t[5];
-  Boosters2->text = t[6];
-  Boosters3->text = t[7];
+  How->text = t[tuto::HOW_TO_PLAY];
+  GameRulz->text = t[tuto::GAME_RULES];
+  TryNumber->text = t[tuto::TOUCHES_ARE_LIMITED];
+  TimeLeft->text = t[tuto::TIME_IS_LIMITED];
+  BoosterGive->text = t[tuto::BOOSTERS_GIFT];
+  Boosters0->text = t[tuto::LIFE_BOOSTER];
+  Boosters1->text = t[tuto::TIME_BOOSTER];
+  Boosters2->text = t[tuto::PAUSE_BOOSTER];
+  Boosters3->text = t[tuto::NEXT_BOOSTER];
 }
 
 void Tuto::LaunchGamePlay() {

@@ -13,10 +13,14 @@ namespace plk {
 
 class TutoSTep : public PhotoScreen {
  public:
-  int TutoType = 0;  // 0..3 a booster kind; 4 a wrong touch in Normal mode, 5 in Reverse mode
+  // What TutoType explains besides the four booster kinds (GameData::LIFE to NEXT): a wrong touch,
+  // with the level's pictures and what to touch in that mode.
+  static constexpr int WRONG_TOUCH_NORMAL = 4, WRONG_TOUCH_REVERSE = 5;
+
+  int TutoType = 0;           // a booster kind or one of the two above
   Node* TutoClick = nullptr;  // the booster hint panel
   Text* MsgClick = nullptr;
-  Node* TutoBase = nullptr;   // the explanation of a wrong touch
+  Node* TutoBase = nullptr;  // the explanation of a wrong touch
   Node* BackBtn = nullptr;
   Text* Message = nullptr;
   Text* Back = nullptr;
@@ -33,33 +37,6 @@ class TutoSTep : public PhotoScreen {
  protected:
   std::string PhotoNameOf(int slot) const override { return ImagesToDisplay[static_cast<size_t>(slot)]; }
   std::vector<Image*> ImagesOf(int slot) const override { return {TreeImages[static_cast<size_t>(slot)]}; }
-};
-
-// The hint text on the game screen's pointing hand.
-class HandTuts : public Behaviour {
- public:
-  Text* HandText = nullptr;
-  int GameType = 0;
-  void Start() override { translateText(); }
-  void translateText();
-};
-
-// The hint beside the hand that points to the next game, on the end-of-level screen.
-class NextPLayTuto : public Behaviour {
- public:
-  Text* NextText = nullptr;
-  void Start() override { TradText(); }
-  void TradText();
-};
-
-// Dots that appear one after the other, as if something were being typed.
-class MOveDots : public Behaviour {
- public:
-  std::vector<Node*> Dots;  // hidden at first, shown in this order
-  float DotStart = 1;       // [s] before the first dot
-  float DotSpeed = 0.5f;    // [s] between dots
-  void Start() override;
-  Sequence BlinkDots();
 };
 
 void BuildTutoSTep(Node& root);

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "ui/Look.h"
+#include "ui/Names.h"
 #include "ui/Widgets.h"
 
 namespace plk {
@@ -20,7 +21,7 @@ class VeilWithExplanation : public Behaviour {
 
 void BuildTutoSTep(Node& root) {
   root.rect.Stretch();
-  root.tag = "TutoStep";
+  root.tag = tag::TUTO_STEP;
   SpriteLibrary& sprites = root.GetScene().GetEngine().GetSprites();
   auto& step = root.AddComponent<TutoSTep>();
   step.tic = {sprites.Get("mark_ok"), sprites.Get("mark_wrong")};

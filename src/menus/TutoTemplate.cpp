@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "engine/UiSprites.h"
 #include "ui/Look.h"
+#include "ui/Names.h"
 #include "ui/Widgets.h"
 
 namespace plk {
@@ -61,7 +62,7 @@ void BuildTuto(Node& root) {
   root.rect.Stretch();
   auto& tuto = root.AddComponent<Tuto>();
   root.AddComponent<ScrollGesture>();
-  tuto.MenuHowTo = {"HowToPlay"};
+  tuto.MenuHowTo = {tmpl::HOW_TO_PLAY};
   widgets::Veil(root, 0.45f);
 
   Node& card = widgets::Card(root, "Card", look::CARD_RADIUS);
@@ -94,8 +95,8 @@ void BuildTuto(Node& root) {
   tuto.Tuto1 = &boosters;
 
   // Only a picture on this button: the pages have no caption of their own for it.
-  Node& back = widgets::IconPill(card, "Back", "icon_back", look::NEUTRAL, {300, 150}, [&tuto] { tuto.LaunchGamePlay(); },
-                                 false);
+  Node& back = widgets::IconPill(
+      card, "Back", "icon_back", look::NEUTRAL, {300, 150}, [&tuto] { tuto.LaunchGamePlay(); }, false);
   back.rect.Place({0.5f, 0}, {0, 125}, {300, 150});
 }
 

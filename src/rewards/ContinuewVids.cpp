@@ -1,13 +1,14 @@
 // The continue offer: a video for fresh lives, or the end-of-level screen.
 #include "ContinuewVids.h"
 
-#include "game/GamePlay.h"
-#include "menus/HowToPlay.h"
 #include "engine/Node.h"
+#include "game/GamePlay.h"
+#include "menus/Info.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsEvents.h"
 #include "state/LoadnSAv.h"
 #include "texts/Trad.h"
+#include "ui/Names.h"
 
 namespace plk {
 
@@ -16,9 +17,9 @@ void ContinuewVids::Start() {
   adManager = AdManager::Instance;
   Traduction = Trad::instance;
   const std::vector<std::string> t = Traduction->TradContinueVids();
-  GlobalTxt->text = t[0];
-  continueTxt->text = t[1];
-  quitxt->text = t[2];
+  GlobalTxt->text = t[continue_vids::CONTINUE_OR_ABANDON];
+  continueTxt->text = t[continue_vids::CONTINUE];
+  quitxt->text = t[continue_vids::QUIT];
 }
 
 // The video comes a moment after it is asked for; until it has closed, its end decides what follows
@@ -54,7 +55,7 @@ void ContinuewVids::Quit() {
 
 void ContinuewVids::ContinuePlay() {
   SendContinueAnalytics(*Data);
-  if (Node* game = FindWithTag("GamePlay")) game->GetComponent<GamePlay>()->ContinuePlaying(0);
+  if (GamePlay* game = GetScene().FindComponent<GamePlay>(tag::GAME_PLAY)) game->ContinuePlaying(0);
   Destroy(&GetNode());
 }
 

@@ -2,11 +2,12 @@
 #include "RateMe.h"
 
 #include "Retry.h"
-#include "game/BonusStrip.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "game/BonusStrip.h"
 #include "state/LoadnSAv.h"
 #include "texts/Trad.h"
+#include "ui/Names.h"
 
 namespace plk {
 namespace {
@@ -17,11 +18,11 @@ void RateMe::Start() {
   Data = GameData::instance;
   Traduction = Trad::instance;
   const std::vector<std::string> t = Traduction->TradRate();
-  RateText->text = t[0];
-  RateUs->text = t[1];
-  NoThanks->text = t[4];
-  Later->text = t[5];
-  falseTxt = t[3];
+  RateText->text = t[rate::PLEASE_RATE];
+  RateUs->text = t[rate::RATE];
+  NoThanks->text = t[rate::NO_THANKS];
+  Later->text = t[rate::LATER];
+  falseTxt = t[rate::CHOOSE_THE_STARS];
 }
 
 void RateMe::UpdateStars(int StarNumber) {
@@ -46,7 +47,7 @@ void RateMe::ValidRate() {
   }
   Data->Rate = true;
   if (GiveBonus) GiveBonusRate();
-  if (Node* beneath = FindWithTag("Retry")) beneath->GetComponent<Retry>()->HideRate();
+  if (Retry* beneath = GetScene().FindComponent<Retry>(tag::RETRY)) beneath->HideRate();
   LoadnSAv::instance->SaveGame();
   Destroy(&GetNode());
 }

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "ui/Look.h"
+#include "ui/Names.h"
 #include "ui/Widgets.h"
 
 namespace plk {
@@ -13,7 +14,7 @@ void BuildRateMe(Node& root) {
   root.rect.Stretch();
   SpriteLibrary& sprites = root.GetScene().GetEngine().GetSprites();
   auto& rate = root.AddComponent<RateMe>();
-  rate.Bonus = {"BonusStrip"};
+  rate.Bonus = {tmpl::BONUS_STRIP};
   rate.StarOn = sprites.Get("star_on");
   rate.StarOff = sprites.Get("star_off");
   widgets::Veil(root, 0.45f);

@@ -4,21 +4,22 @@
 #include <algorithm>
 
 #include "RateMe.h"
-#include "game/BonusStrip.h"
-#include "game/GamePlay.h"
-#include "menus/HowToPlay.h"
-#include "menus/MenuMain.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "game/BonusStrip.h"
+#include "game/GamePlay.h"
+#include "menus/Info.h"
+#include "menus/MenuMain.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsEvents.h"
 #include "state/LoadnSAv.h"
 #include "texts/Trad.h"
+#include "ui/Names.h"
 
 namespace plk {
 namespace {
 plk::GamePlay* RunningGame(const Behaviour& from) {
-  Node* game = from.FindWithTag("GamePlay");
+  Node* game = from.FindWithTag(tag::GAME_PLAY);
   return game ? game->GetComponent<plk::GamePlay>() : nullptr;
 }
 }  // namespace
@@ -109,20 +110,20 @@ void Retry::CheckNewRecord() {
 
 void Retry::TradMenu() {
   const std::vector<std::string> t = Traduction->TradLoose();
-  Loose->text = Data->WinState ? t[12] : FromStart ? t[0] : t[2];
-  ItemText->text = t[3];
-  Back->text = t[4];
-  continueGame->text = t[5];
-  RetryTxtBtn->text = Data->WinState ? t[6] : t[7];
-  BeginText->text = t[6];
-  shop->text = t[8];
-  Rate->text = t[9];
+  Loose->text = Data->WinState ? t[loose::CONGRATULATION] : FromStart ? t[loose::WELCOME] : t[loose::TRY_AGAIN];
+  ItemText->text = t[loose::ITEMS_FOR_THE_NEXT_GAME];
+  Back->text = t[loose::BACK];
+  continueGame->text = t[loose::CONTINUE];
+  RetryTxtBtn->text = Data->WinState ? t[loose::PLAY] : t[loose::RETRY];
+  BeginText->text = t[loose::PLAY];
+  shop->text = t[loose::SHOP];
+  Rate->text = t[loose::RATE_FOR_A_BOOSTER];
   if (Data->SubMode != GameData::CLASSIC) {
-    Score->text = t[10] + std::to_string(LevelDone);
-    NewRecord->text = t[11];
+    Score->text = t[loose::YOUR_SCORE] + std::to_string(LevelDone);
+    NewRecord->text = t[loose::NEW_RECORD];
   }
-  howtotxt->text = t[13];
-  EmailUs->text = t[14];
+  howtotxt->text = t[loose::HOW_TO_PLAY];
+  EmailUs->text = t[loose::SEND_US_A_MESSAGE];
 }
 
 // Boosters taken from the reserve for the coming game. A life or time booster loaded and not played
@@ -169,7 +170,7 @@ void Retry::BtnNext() {
 
 void Retry::BtnBegin() {
   if (FromStart)
-    if (Node* menu = FindWithTag("BeginMenu")) menu->GetComponent<plk::MenuMain>()->DestroyMainMenu();
+    if (auto* menu = GetScene().FindComponent<plk::MenuMain>(tag::BEGIN_MENU)) menu->DestroyMainMenu();
   if (Node* game = Instantiate(GamePlay.name, &GetNode())) game->GetComponent<plk::GamePlay>()->ExtraLife = Extralife;
   Destroy(&GetNode());
 }
@@ -190,7 +191,7 @@ void Retry::BtnRetry() {
 void Retry::BtnBackToMain() {
   if (VideoComing()) return;
   if (!FromStart) {  // before a game the main menu is still there beneath
-    if (Node* game = FindWithTag("GamePlay")) Destroy(game);
+    if (Node* game = FindWithTag(tag::GAME_PLAY)) Destroy(game);
     Instantiate(MenuMain.name, &GetNode());
   }
   Destroy(&GetNode());
@@ -208,7 +209,8 @@ void Retry::BtnContinue() {
 }
 
 void Retry::WarnCon() {
-  if (Node* notice = Instantiate(Info.name, &GetNode())) notice->GetComponent<plk::Info>()->TxtTopic = Info::VIDEO_NOT_READY;
+  if (Node* notice = Instantiate(Info.name, &GetNode()))
+    notice->GetComponent<plk::Info>()->TxtTopic = Info::VIDEO_NOT_READY;
 }
 
 void Retry::ContinuePlay() {
@@ -220,14 +222,15 @@ void Retry::ContinuePlay() {
 void Retry::BtnGoShop() { Instantiate(ShopMenu.name, &GetNode()); }
 
 void Retry::BtnRateMe() {
-  if (Node* prompt = Instantiate(RateMe.name, &GetNode())) prompt->GetComponent<plk::RateMe>()->GiveBonus = GiveRateBonus;
+  if (Node* prompt = Instantiate(RateMe.name, &GetNode()))
+    prompt->GetComponent<plk::RateMe>()->GiveBonus = GiveRateBonus;
 }
 
 void Retry::BtnHowto() { Instantiate(howto.name, &GetNode()); }
 
 void Retry::SendEmail() {
   const std::vector<std::string> mail = Traduction->TradMail();
-  GetEngine().GetDevice().OpenURL(FeedbackMailto(FeedbackMail, mail[0], mail[1]));
+  GetEngine().GetDevice().OpenURL(FeedbackMailto(FeedbackMail, mail[mail::SUBJECT], mail[mail::BODY]));
 }
 
 void Retry::HideRed() { Red->SetActive(false); }
@@ -266,7 +269,8 @@ std::string FeedbackMailto(const std::string& address, const std::string& subjec
     static const char* const HEX = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
-      if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' || c == '.' || c == '_' || c == '~') {
+      if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' || c == '.' ||
+          c == '_' || c == '~') {
         out += static_cast<char>(c);
       } else {
         out += '%';

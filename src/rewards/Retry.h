@@ -54,11 +54,11 @@ class Retry : public Behaviour, public ContinuesAfterVideo {
   Node *ButtonBegin = nullptr, *ButtonContinue = nullptr, *ButtonRetry = nullptr, *ButtonRate = nullptr;
   Node *ButtonHowTo = nullptr, *BtnMail = nullptr, *Line0 = nullptr, *Line2 = nullptr, *ScoreLine = nullptr;
   Node *NvRecord = nullptr, *Red = nullptr, *HandNext = nullptr;
-  std::array<Node*, 4> Hands{};          // by booster kind
-  std::vector<Button*> WholeBtn;         // the booster buttons first, then every other button
-  std::vector<Button*> ButtonToLock;     // off once the tutorial's life has been taken
-  std::array<Node*, 4> StripPos{};       // where a bubble starts, by kind
-  std::array<Node*, 4> BtnPos{};         // where it ends
+  std::array<Node*, 4> Hands{};              // by booster kind
+  std::vector<Button*> WholeBtn;             // the booster buttons first, then every other button
+  std::vector<Button*> ButtonToLock;         // off once the tutorial's life has been taken
+  std::array<Node*, 4> StripPos{};           // where a bubble starts, by kind
+  std::array<Node*, 4> BtnPos{};             // where it ends
   std::array<Image*, 4> BonusStripImages{};  // what blinks, by kind
 
   Template GamePlay, MenuMain, ShopMenu, RateMe, BonusStrip, Bubble, howto, Info;

@@ -1,22 +1,20 @@
 // What the screen between games hands out: the tutorial's reward and its hand hint, a random booster
 // after a won Classic game, the automatic rating prompt, the shop's free life.
-#include <cmath>
-
 #include "Retry.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
 #include "game/BonusStrip.h"
 #include "game/Bubble.h"
 #include "menus/TutoSTep.h"
-#include "engine/Node.h"
-#include "engine/Random.h"
 #include "services/AnalyticsEvents.h"
+#include "ui/Animation.h"
+#include "ui/Names.h"
 
 namespace plk {
 namespace {
-constexpr double BLINK_STEP = 0.09;  // [s] between two alpha steps of a blink
-constexpr double BUBBLE_TIME = 1.8;  // [s] the bubble sequence lasts
-
-// Alphas move in tenths; counting them as whole tenths keeps the turning points exact.
-int Tenths(float alpha) { return static_cast<int>(std::lround(alpha * 10)); }
+constexpr double BLINK_STEP = 0.09;    // [s] between two alpha steps of a blink
+constexpr double BUBBLE_TIME = 1.8;    // [s] the bubble sequence lasts
+constexpr int OPTION_BLINK_TURNS = 3;  // ends of the fade the option reaches before the hint moves on
 }  // namespace
 
 void Retry::TutorialEndAndBonuses() {
@@ -85,7 +83,7 @@ void Retry::DisplayHands(int what) {
 void Retry::ENdUpTuto() {
   if (!Tuto) return;
   ManageAllButton(true);
-  if (Node* step = FindWithTag("TutoStep")) step->GetComponent<TutoSTep>()->DestroyObject();
+  if (TutoSTep* step = GetScene().FindComponent<TutoSTep>(tag::TUTO_STEP)) step->DestroyObject();
   for (Node* hand : Hands) hand->SetActive(false);
   StartSequence(BubblePop(LIFE));
   StartSequence(blinkOption());
@@ -101,17 +99,7 @@ void Retry::ManageAllButton(bool interact) {
 }
 
 Sequence Retry::BlinkHand(int what) {
-  Image& image = *Hands[static_cast<size_t>(what)]->image();
-  const Color remembered = image.color;
-  int alpha = Tenths(image.color.a), step = -1;
-  while (Tuto) {
-    if (alpha >= 10) step = -1;
-    if (alpha <= 0) step = 1;
-    alpha += step;
-    image.color.a = alpha / 10.0f;
-    co_await WaitRealtime(BLINK_STEP);
-  }
-  image.color = remembered;
+  co_await animation::PingPong(*Hands[static_cast<size_t>(what)]->image(), BLINK_STEP, [this](int) { return Tuto; });
 }
 
 Sequence Retry::BubblePop(int what) {
@@ -125,23 +113,8 @@ Sequence Retry::BubblePop(int what) {
 }
 
 Sequence Retry::blinkOption() {
-  Image& image = *BonusStripImages[static_cast<size_t>(optionToBlink)];
-  const Color remembered = image.color;
-  int alpha = Tenths(image.color.a), step = -1, count = 0;
-  while (true) {
-    if (alpha >= 10) {
-      ++count;
-      step = -1;
-    } else if (alpha <= 0) {
-      ++count;
-      step = 1;
-    }
-    alpha += step;
-    image.color.a = alpha / 10.0f;
-    co_await WaitRealtime(BLINK_STEP);
-    if (count > 3) break;
-  }
-  image.color = remembered;
+  co_await animation::PingPong(*BonusStripImages[static_cast<size_t>(optionToBlink)], BLINK_STEP,
+                               [](int turns) { return turns <= OPTION_BLINK_TURNS; });
   HandNext->SetActive(true);
 }
 

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "Retry.h"
-#include "menus/TutoSTep.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/UiSprites.h"
+#include "menus/MOveDots.h"
+#include "menus/NextPLayTuto.h"
 #include "ui/Look.h"
+#include "ui/Names.h"
 #include "ui/Widgets.h"
 
 namespace plk {
@@ -122,17 +124,17 @@ Node& NextGameHint(Node& card, float play_y) {
 
 void BuildRetry(Node& root) {
   root.rect.Stretch();
-  root.tag = "Retry";
+  root.tag = tag::RETRY;
   SpriteLibrary& sprites = root.GetScene().GetEngine().GetSprites();
   auto& retry = root.AddComponent<Retry>();
-  retry.GamePlay = {"GamePlay"};
-  retry.MenuMain = {"MainMenu"};
-  retry.ShopMenu = {"Shop"};
-  retry.RateMe = {"RateMe"};
-  retry.BonusStrip = {"BonusStrip"};
-  retry.Bubble = {"Bubble"};
-  retry.howto = {"HowToPlay"};
-  retry.Info = {"Info"};
+  retry.GamePlay = {tmpl::GAME_PLAY};
+  retry.MenuMain = {tmpl::MAIN_MENU};
+  retry.ShopMenu = {tmpl::SHOP};
+  retry.RateMe = {tmpl::RATE_ME};
+  retry.BonusStrip = {tmpl::BONUS_STRIP};
+  retry.Bubble = {tmpl::BUBBLE};
+  retry.howto = {tmpl::HOW_TO_PLAY};
+  retry.Info = {tmpl::INFO};
   retry.ok = sprites.Get("mark_ok");
   retry.Nok = sprites.Get("clock");
   widgets::Veil(root, 0.45f);  // the stopped game stays visible behind
@@ -200,8 +202,8 @@ void BuildRetry(Node& root) {
   begin.SetActive(false);
   Node& cont = WidePill(card, "ButtonContinue", look::TWO_PLAYER, {-215, 1140}, {400, 140}, retry.continueGame,
                         [&retry] { retry.BtnContinue(); });
-  Node& back = WidePill(card, "Back", look::NEUTRAL, {215, 1140}, {400, 140}, retry.Back,
-                        [&retry] { retry.BtnBackToMain(); });
+  Node& back =
+      WidePill(card, "Back", look::NEUTRAL, {215, 1140}, {400, 140}, retry.Back, [&retry] { retry.BtnBackToMain(); });
   retry.ButtonRetry = &again;
   retry.ButtonBegin = &begin;
   retry.ButtonContinue = &cont;
@@ -251,11 +253,11 @@ void BuildRetry(Node& root) {
     retry.BtnPos[static_cast<size_t>(k)] = &to;
   }
 
-  retry.WholeBtn = {retry.Life, retry.Time, retry.Pause, retry.Next, again.button(), begin.button(), cont.button(),
-                    back.button(), shop.button(), rate.button(), how.button(), mail.button()};
+  retry.WholeBtn = {retry.Life,    retry.Time,    retry.Pause,   retry.Next,    again.button(), begin.button(),
+                    cont.button(), back.button(), shop.button(), rate.button(), how.button(),   mail.button()};
   // Once the tutorial's life is loaded, only "Play" and "Back" are left, and the hand points at "Play".
-  retry.ButtonToLock = {retry.Life, retry.Time, retry.Pause, retry.Next, shop.button(),
-                        rate.button(), how.button(), mail.button()};
+  retry.ButtonToLock = {retry.Life,    retry.Time,    retry.Pause,  retry.Next,
+                        shop.button(), rate.button(), how.button(), mail.button()};
 }
 
 }  // namespace plk

@@ -2,11 +2,12 @@
 #include "Shop.h"
 
 #include "Retry.h"
-#include "game/BonusStrip.h"
-#include "menus/HowToPlay.h"
 #include "engine/Node.h"
+#include "game/BonusStrip.h"
+#include "menus/Info.h"
 #include "services/AdManager.h"
 #include "texts/Trad.h"
+#include "ui/Names.h"
 
 namespace plk {
 
@@ -15,13 +16,13 @@ void Shop::Start() {
   Traduction = Trad::instance;
   Data = GameData::instance;
   const std::vector<std::string> t = Traduction->TradShop();
-  FreeLife->text = t[0];
-  RewardLife->text = t[1];
-  TimeReward->text = t[2];
-  PauseReward->text = t[3];
-  NextReward->text = t[4];
-  Back->text = t[5];
-  TitleShop->text = t[6];
+  FreeLife->text = t[shop::FREE_EXTRA_LIFE];
+  RewardLife->text = t[shop::GET_A_LIFE_BOOSTER];
+  TimeReward->text = t[shop::GET_A_TIME_BOOSTER];
+  PauseReward->text = t[shop::GET_A_PAUSE_BOOSTER];
+  NextReward->text = t[shop::GET_A_NEXT_BOOSTER];
+  Back->text = t[shop::BACK];
+  TitleShop->text = t[shop::SHOP];
   ExtraLifeNum->text = "X" + std::to_string(Data->FreeLifeAmount);
   RewardLifeNum->text = "X" + std::to_string(Data->RewardLifeAmount);
   TimeRewardNum->text = "X" + std::to_string(Data->RewardTimeAmount);
@@ -39,8 +40,7 @@ void Shop::Update() {
 
 void Shop::GetFreeLife() {
   Data->BonusShop = 0;
-  if (Node* beneath = FindWithTag("Retry")) {
-    auto* retry = beneath->GetComponent<Retry>();
+  if (Retry* retry = GetScene().FindComponent<Retry>(tag::RETRY)) {
     retry->HideRed();
     ++retry->Extralife;  // for the coming game, not the reserve
   }
@@ -65,7 +65,8 @@ void Shop::WatchFor(int kind) {
     Data->RewardedItemToGive = kind;  // the controller gives it when the video has been watched
     return;
   }
-  if (Node* notice = Instantiate(Info.name, &GetNode())) notice->GetComponent<plk::Info>()->TxtTopic = Info::VIDEO_NOT_READY;
+  if (Node* notice = Instantiate(Info.name, &GetNode()))
+    notice->GetComponent<plk::Info>()->TxtTopic = Info::VIDEO_NOT_READY;
 }
 
 void Shop::BackFromHere() { Destroy(&GetNode()); }

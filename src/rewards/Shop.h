@@ -14,8 +14,7 @@ class Trad;
 
 class Shop : public Behaviour {
  public:
-  Text *FreeLife = nullptr, *RewardLife = nullptr, *TimeReward = nullptr, *PauseReward = nullptr,
-       *NextReward = nullptr;
+  Text *FreeLife = nullptr, *RewardLife = nullptr, *TimeReward = nullptr, *PauseReward = nullptr, *NextReward = nullptr;
   Text *ExtraLifeNum = nullptr, *RewardLifeNum = nullptr, *TimeRewardNum = nullptr, *PauseRewardNum = nullptr,
        *NextRewardNum = nullptr;
   // Reserve counters. PauseNum shows the next reserve and NextNum the pause reserve; the template

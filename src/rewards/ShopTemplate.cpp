@@ -7,13 +7,14 @@
 #include "engine/Node.h"
 #include "engine/UiSprites.h"
 #include "ui/Look.h"
+#include "ui/Names.h"
 #include "ui/Widgets.h"
 
 namespace plk {
 namespace {
 
-constexpr float ROW_TOP = 235;    // [canvas units] first row's centre, from the top of the card
-constexpr float ROW_STEP = 196;   // [canvas units]
+constexpr float ROW_TOP = 235;   // [canvas units] first row's centre, from the top of the card
+constexpr float ROW_STEP = 196;  // [canvas units]
 
 // A round badge with a short count ("X3") on it.
 Text& Badge(Node& parent, const std::string& name, Vec2 anchor, Vec2 at, float size, Color color) {
@@ -52,8 +53,8 @@ Offer Row(Node& card, const std::string& name, int index, const std::string& ico
   widgets::Picture(picture, card.GetScene().GetEngine().GetSprites().Get(icon));
   if (with_reserve) offer.reserve = &Badge(picture, "Reserve", {1, 0}, {-6, 10}, 66, look::BAD);
 
-  Node& button = widgets::IconPill(band, "Button", with_reserve ? "booster_video" : icon, color, {660, 148},
-                                   std::move(on_click));
+  Node& button =
+      widgets::IconPill(band, "Button", with_reserve ? "booster_video" : icon, color, {660, 148}, std::move(on_click));
   button.rect.Place({1, 0.5f}, {-350, 0}, {660, 148});
   button.Find("Text")->rect.Stretch(130, 10, 124, 10);  // clear of the amount badge
   offer.caption = button.Find("Text")->text();
@@ -70,8 +71,8 @@ Offer Row(Node& card, const std::string& name, int index, const std::string& ico
 void BuildShop(Node& root) {
   root.rect.Stretch();
   auto& shop = root.AddComponent<Shop>();
-  shop.Message = {"BonusStrip"};
-  shop.Info = {"Info"};
+  shop.Message = {tmpl::BONUS_STRIP};
+  shop.Info = {tmpl::INFO};
   widgets::Veil(root, 0.45f);
 
   Node& card = widgets::Card(root, "Card", look::CARD_RADIUS);
@@ -104,7 +105,8 @@ void BuildShop(Node& root) {
   shop.NextRewardNum = next.amount;
   shop.PauseNum = next.reserve;
 
-  Node& back = widgets::IconPill(card, "Back", "icon_back", look::NEUTRAL, {520, 140}, [&shop] { shop.BackFromHere(); });
+  Node& back =
+      widgets::IconPill(card, "Back", "icon_back", look::NEUTRAL, {520, 140}, [&shop] { shop.BackFromHere(); });
   back.rect.Place({0.5f, 0}, {0, 110}, {520, 140});
   back.Find("Text")->rect.Stretch(130, 10, 50, 10);
   shop.Back = back.Find("Text")->text();

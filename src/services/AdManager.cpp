@@ -2,9 +2,10 @@
 #include "AdManager.h"
 
 #include "ContinuesAfterVideo.h"
-#include "game/BonusStrip.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "game/BonusStrip.h"
+#include "ui/Names.h"
 
 namespace plk {
 
@@ -65,11 +66,20 @@ void AdManager::HandleRewardBasedVideoClosed() {
 void AdManager::GiveRewardBonus() {
   int amount = 0;
   switch (Data->RewardedItemToGive) {
-    case GameData::LIFE: AddSaturating(Data->ReserveLife, amount = Data->RewardLifeAmount); break;
-    case GameData::TIME: AddSaturating(Data->ReserveTime, amount = Data->RewardTimeAmount); break;
-    case GameData::PAUSE: AddSaturating(Data->ReservePause, amount = Data->RewardPauseAmount); break;
-    case GameData::NEXT: AddSaturating(Data->ReserveNext, amount = Data->RewardNextAmount); break;
-    default: break;
+    case GameData::LIFE:
+      AddSaturating(Data->ReserveLife, amount = Data->RewardLifeAmount);
+      break;
+    case GameData::TIME:
+      AddSaturating(Data->ReserveTime, amount = Data->RewardTimeAmount);
+      break;
+    case GameData::PAUSE:
+      AddSaturating(Data->ReservePause, amount = Data->RewardPauseAmount);
+      break;
+    case GameData::NEXT:
+      AddSaturating(Data->ReserveNext, amount = Data->RewardNextAmount);
+      break;
+    default:
+      break;
   }
   Node* strip_node = Instantiate(Message.name, &GetNode());
   if (!strip_node) return;
@@ -80,7 +90,7 @@ void AdManager::GiveRewardBonus() {
 }
 
 void AdManager::ContinueGame() {
-  Node* screen = FindWithTag(FromRetry ? "Retry" : "ContinuewVids");
+  Node* screen = FindWithTag(FromRetry ? tag::RETRY : tag::CONTINUE_VIDS);
   ContinuesAfterVideo* target = screen ? screen->GetComponentInChildren<ContinuesAfterVideo>() : nullptr;
   if (!target) {
     log::Warn("a continue was earned but no screen waits for it");

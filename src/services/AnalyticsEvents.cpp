@@ -6,7 +6,9 @@
 
 namespace plk {
 namespace {
-void Send(const GameData& data, const std::string& name) { data.GetEngine().GetServices().analytics->CustomEvent(name); }
+void Send(const GameData& data, const std::string& name) {
+  data.GetEngine().GetServices().analytics->CustomEvent(name);
+}
 }  // namespace
 
 void SendCustomEvent(const GameData& data, const std::string& name) {

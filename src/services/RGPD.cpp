@@ -5,18 +5,19 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "texts/Trad.h"
+#include "ui/Names.h"
 
 namespace plk {
 
 void RGPD::Start() {
   Data = GameData::instance;
   std::vector<std::string> texts = Trad::instance->TradRGPD();
-  MessageText->text = texts[0];
-  TxtRelevent->text = texts[1];
-  TxtNotRelevent->text = texts[2];
-  Links0->text = texts[3];
-  Links1->text = texts[4];
-  Links2->text = texts[5];
+  MessageText->text = texts[rgpd::CONSENT_QUESTION];
+  TxtRelevent->text = texts[rgpd::YES_RELEVANT_ADS];
+  TxtNotRelevent->text = texts[rgpd::NO_IRRELEVANT_ADS];
+  Links0->text = texts[rgpd::MAKER_LINK];
+  Links1->text = texts[rgpd::ANALYTICS_LINK];
+  Links2->text = texts[rgpd::AD_NETWORK_LINK];
 }
 
 void RGPD::ReleventAds() {
@@ -39,7 +40,7 @@ void RGPD::LaunchPrivacyEngine() { GetEngine().GetDevice().OpenURL(EnginePrivacy
 void RGPD::LaunchGame() {
   if (answered_) return;
   answered_ = true;
-  if (Node* start = FindWithTag("StartGame")) start->GetComponent<StartGame>()->LaunchGame();
+  if (StartGame* start = GetScene().FindComponent<StartGame>(tag::START_GAME)) start->LaunchGame();
   Destroy(&GetNode());
 }
 

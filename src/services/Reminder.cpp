@@ -21,9 +21,9 @@ void Reminder::OnApplicationPause(bool pauseStatus) {
   }
   const std::vector<std::string> texts = Trad::instance->TradBegin();
   const int level = Data->Level[0];
-  const std::string Nextstep =
-      Substitute(texts[19], std::to_string(level)) + "\n" + Substitute(texts[20], std::to_string(Data->GoalOf(level)));
-  const std::string& AppName = texts[24];
+  const std::string Nextstep = Substitute(texts[begin::YOU_ARE_LEVEL], std::to_string(level)) + "\n" +
+                               Substitute(texts[begin::LEVELS_IN_A_ROW_TO_GO_UP], std::to_string(Data->GoalOf(level)));
+  const std::string& AppName = texts[begin::TITLE];
   if (Data->DebugMode) {
     TestAlarm0(AppName, Nextstep);
     TestAlarm1(AppName, Nextstep);

@@ -22,10 +22,10 @@ using ModeGrid = std::array<std::array<T, 4>, 2>;
 class GameData : public LongLived<GameData> {
  public:
   // Index conventions.
-  static constexpr int NORMAL = 0, REVERSE = 1, TWO_PLAYER = 2;                             // GameMode
+  static constexpr int NORMAL = 0, REVERSE = 1, TWO_PLAYER = 2;                                 // GameMode
   static constexpr int CLASSIC = 0, TIME_ATTACK = 1, SUDDEN_DEATH = 2, SUPREME = 3, LOCAL = 4;  // SubMode
-  static constexpr int LIFE = 0, TIME = 1, PAUSE = 2, NEXT = 3;                             // booster kind
-  static constexpr int MUSIC = 0, SOUND = 1, VIBRATION = 2;                                 // option
+  static constexpr int LIFE = 0, TIME = 1, PAUSE = 2, NEXT = 3;                                 // booster kind
+  static constexpr int MUSIC = 0, SOUND = 1, VIBRATION = 2;                                     // option
   static constexpr int MAX_PLAYER_LEVEL = 17;
 
   // --- Tuning values: set here, never saved, never changed while the game runs.
@@ -89,8 +89,8 @@ class GameData : public LongLived<GameData> {
   std::array<bool, 4> ContinuePalier{};
 
   // --- Picture catalogue: filled once at start-up.
-  std::array<std::string, 11> CategorieList{"Fruits",    "Legumes", "Plats", "Boisson", "Epices",     "Vehicules",
-                                            "Animaux",   "Lieu",    "Objets", "Couleurs", "CouleursBis"};
+  std::array<std::string, 11> CategorieList{"Fruits",  "Legumes", "Plats",  "Boisson",  "Epices",     "Vehicules",
+                                            "Animaux", "Lieu",    "Objets", "Couleurs", "CouleursBis"};
   std::map<std::string, ItemGrid> ItemList;
   std::map<std::string, int> ItemTrad;
   ItemGrid ImageList;

@@ -1,54 +1,24 @@
 // Saving and loading of the progress; the file form is in SaveRecord.cpp, the mirror in
-// PreferenceMirror.cpp.
+// PreferenceMirror.cpp, the fields they hold in SavedFields.h.
 #include "LoadnSAv.h"
 
 #include "PreferenceMirror.h"
+#include "SaveRecord.h"
+#include "SavedFields.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
 namespace plk {
 
-namespace {
-// Each field of the record beside the save member that holds it, in the file's order.
-template <class Record, class Saved, class Visit>
-void ForEachSavedField(Record& d, Saved& s, Visit&& visit) {
-  visit(d.RGPD, s.RGPD);
-  visit(d.AskForRGPD, s.AskForRGPD);
-  visit(d.Tuto, s.TutoDone);
-  visit(d.UsedBonus, s.UsedBonus);
-  visit(d.GoFirstShop, s.GoFirstShop);
-  visit(d.Level, s.PlayerLevel);
-  visit(d.ReserveLife, s.ReserveLife);
-  visit(d.ReserveTime, s.ReserveTime);
-  visit(d.ReservePause, s.ReservePause);
-  visit(d.ReserveNext, s.ReserveNext);
-  visit(d.Record, s.Records);
-  visit(d.TrophyWon, s.Trophy);
-  visit(d.Rate, s.Rated);
-  visit(d.Options, s.Options);
-  visit(d.MultiPLayerLife, s.MultiplayerLife);
-  visit(d.MultiLevelToWin, s.MultiLevelToWin);
-  visit(d.PlayStatus, s.PlayStatus);
-  visit(d.PalierStatus, s.PalierStatus);
-  visit(d.PlayNumber, s.PlayNumber);
-  visit(d.PlayMultiSTatut, s.PlayMultiSTatut);
-  visit(d.PlayMultiNumber, s.PlayMultiNumber);
-  visit(d.PalierMultiStatus, s.PalierMultiStatus);
-  visit(d.UseContinue, s.UseContinue);
-  visit(d.UseContinueNumber, s.UseContinueNumber);
-  visit(d.ContinuePalier, s.ContinuePalier);
-}
-}  // namespace
-
 LoadnSAv::DataGame LoadnSAv::Capture(const GameData& d) {
   DataGame s;
-  ForEachSavedField(d, s, [](const auto& field, auto& saved) { saved = field; });
+  ForEachSavedField([&](const auto& saved) { s.*saved.member = d.*saved.field; });
   return s;
 }
 
 void LoadnSAv::Apply(const DataGame& s, GameData& d) {
-  ForEachSavedField(d, s, [](auto& field, const auto& saved) { field = saved; });
-  ClampProgress(d);  // a hand-edited or damaged file must not make a level index past its table
+  ForEachSavedField([&](const auto& saved) { d.*saved.field = s.*saved.member; });
+  BringSavedFieldsIntoRange(d);
 }
 
 std::string LoadnSAv::SavePath() const { return GetEngine().GetServices().files->PersistentDataPath() + FILE_NAME; }
@@ -72,7 +42,7 @@ void LoadnSAv::SaveGame() {
   if (unusable_in_place_)
     log::Error("progress not saved; the unusable save cannot be kept aside and stays where it is");
   // Replaced through a temporary file, so a crash leaves the old save or the new one, whole.
-  else if (!services.files->WriteAtomically(SavePath(), Encode(Capture(data))))
+  else if (!services.files->WriteAtomically(SavePath(), save_record::Encode(Capture(data))))
     log::Error("progress not saved; the previous save is kept");
   WriteMirror(data, *services.prefs);
 }
@@ -90,7 +60,7 @@ LoadnSAv::Found LoadnSAv::ReadProgress(const Files& files, const Prefs& prefs, c
     if (!bytes)
       error = "the file cannot be read";
     else
-      saved = Decode(*bytes, error);
+      saved = save_record::Decode(*bytes, error);
     if (saved) {
       Apply(*saved, data);
       return Found::SAVE;

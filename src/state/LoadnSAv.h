@@ -14,7 +14,7 @@ namespace plk {
 
 class LoadnSAv : public LongLived<LoadnSAv> {
  public:
-  // The record written to the file, members in this order.
+  // The record written to the file, members in this order; SavedFields.h says where each comes from.
   struct DataGame {
     bool RGPD = false;
     bool AskForRGPD = false;
@@ -46,8 +46,6 @@ class LoadnSAv : public LongLived<LoadnSAv> {
   };
 
   static constexpr const char* FILE_NAME = "/Plinketo.dat";
-  static constexpr const char* LIBRARY_NAME = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-  static constexpr const char* CLASS_NAME = "LoadnSAv+DataGame";
 
   // Writes the file from the shared record, then the preference mirror.
   void SaveGame();
@@ -61,11 +59,10 @@ class LoadnSAv : public LongLived<LoadnSAv> {
 
   std::string SavePath() const;
 
-  // The record's file form, shared with the tools and the tests.
+  // The record from the shared record's progress, and back (brought into range); the file form of the
+  // record is in SaveRecord.h.
   static DataGame Capture(const GameData& data);
   static void Apply(const DataGame& saved, GameData& data);
-  static Bytes Encode(const DataGame& saved);
-  static std::optional<DataGame> Decode(const Bytes& bytes, std::string& error);
 
   // Where a start finds the progress.
   enum class Found {

@@ -8,12 +8,10 @@ namespace plk {
 
 // Writes every key, in the mirror's order; booleans as 0 and 1.
 void WriteMirror(const GameData& data, Prefs& prefs);
-// Lays the keys that exist over `data`: how progress comes back when the save file is lost.
+// Lays the keys that exist over `data`, brought into range: how progress comes back when the save
+// file is lost.
 void ReadMirror(const Prefs& prefs, GameData& data);
 // Whether any key of the mirror exists: an empty mirror is a first run's.
 bool MirrorHoldsProgress(const Prefs& prefs);
-// Brings every value back into range, above as below: levels 0..17, counts from zero (the type bounds
-// them above), two-player settings within their bounds.
-void ClampProgress(GameData& data);
 
 }  // namespace plk

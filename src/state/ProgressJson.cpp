@@ -1,7 +1,7 @@
-// JSON writing of the progress fields; nested arrays become nested JSON arrays.
+// JSON writing of the saved fields, in the table's order; nested arrays become nested JSON arrays.
 #include "ProgressJson.h"
 
-#include <type_traits>
+#include "SavedFields.h"
 
 namespace plk {
 namespace {
@@ -30,31 +30,7 @@ std::string ProgressJson(const GameData& d) {
     out += "\": ";
     Put(out, value);
   };
-  field("RGPD", d.RGPD);
-  field("AskForRGPD", d.AskForRGPD);
-  field("Tuto", d.Tuto);
-  field("UsedBonus", d.UsedBonus);
-  field("GoFirstShop", d.GoFirstShop);
-  field("Level", d.Level);
-  field("ReserveLife", d.ReserveLife);
-  field("ReserveTime", d.ReserveTime);
-  field("ReservePause", d.ReservePause);
-  field("ReserveNext", d.ReserveNext);
-  field("Record", d.Record);
-  field("TrophyWon", d.TrophyWon);
-  field("Rate", d.Rate);
-  field("Options", d.Options);
-  field("MultiPLayerLife", d.MultiPLayerLife);
-  field("MultiLevelToWin", d.MultiLevelToWin);
-  field("PlayStatus", d.PlayStatus);
-  field("PalierStatus", d.PalierStatus);
-  field("PlayNumber", d.PlayNumber);
-  field("PlayMultiSTatut", d.PlayMultiSTatut);
-  field("PlayMultiNumber", d.PlayMultiNumber);
-  field("PalierMultiStatus", d.PalierMultiStatus);
-  field("UseContinue", d.UseContinue);
-  field("UseContinueNumber", d.UseContinueNumber);
-  field("ContinuePalier", d.ContinuePalier);
+  ForEachSavedField([&](const auto& saved) { field(saved.field_name, d.*saved.field); });
   out += "\n}\n";
   return out;
 }

@@ -1,48 +1,16 @@
-// The save record's file form: its 25 members by name, converted to and from MS-NRBF values.
+// The save record's file form: the members of the table of saved fields by name, converted to and from
+// MS-NRBF values.
+#include "SaveRecord.h"
+
 #include <type_traits>
 
-#include "LoadnSAv.h"
+#include "SavedFields.h"
 #include "engine/Nrbf.h"
 
-namespace plk {
+namespace plk::save_record {
 namespace {
 
 using DataGame = LoadnSAv::DataGame;
-
-// Every member with its name, in the order of the file.
-template <class Record, class Visit>
-void ForEachMember(Record& d, Visit&& visit) {
-  visit("RGPD", d.RGPD);
-  visit("AskForRGPD", d.AskForRGPD);
-  visit("TutoDone", d.TutoDone);
-  visit("UsedBonus", d.UsedBonus);
-  visit("GoFirstShop", d.GoFirstShop);
-  visit("PlayerLevel", d.PlayerLevel);
-  visit("ReserveLife", d.ReserveLife);
-  visit("ReserveTime", d.ReserveTime);
-  visit("ReservePause", d.ReservePause);
-  visit("ReserveNext", d.ReserveNext);
-  visit("Records", d.Records);
-  visit("Trophy", d.Trophy);
-  visit("Rated", d.Rated);
-  visit("Options", d.Options);
-  visit("MultiplayerLife", d.MultiplayerLife);
-  visit("MultiLevelToWin", d.MultiLevelToWin);
-  visit("PlayStatus", d.PlayStatus);
-  visit("PalierStatus", d.PalierStatus);
-  visit("PlayNumber", d.PlayNumber);
-  visit("PlayMultiSTatut", d.PlayMultiSTatut);
-  visit("PlayMultiNumber", d.PlayMultiNumber);
-  visit("PalierMultiStatus", d.PalierMultiStatus);
-  visit("UseContinue", d.UseContinue);
-  visit("UseContinueNumber", d.UseContinueNumber);
-  visit("ContinuePalier", d.ContinuePalier);
-}
-
-template <class T>
-struct IsStdArray : std::false_type {};
-template <class T, size_t N>
-struct IsStdArray<std::array<T, N>> : std::true_type {};
 
 // Scalars: bool and int, as the file stores them.
 nrbf::Value ToValue(bool b) { return nrbf::Value::Bool(b); }
@@ -54,14 +22,7 @@ constexpr nrbf::PrimitiveType PrimitiveOf() {
 void FromValue(const nrbf::Value& v, bool& out) { out = v.AsBool(); }
 void FromValue(const nrbf::Value& v, int& out) { out = v.AsInt32(); }
 
-// Nested std::array → row-major items with the lengths of each dimension.
-template <class T>
-void Flatten(const T& field, std::vector<nrbf::Value>& items) {
-  if constexpr (IsStdArray<T>::value)
-    for (auto& inner : field) Flatten(inner, items);
-  else
-    items.push_back(ToValue(field));
-}
+// The lengths of each dimension of a nested std::array, outermost first.
 template <class T>
 void Shape(std::vector<int32_t>& lengths) {
   if constexpr (IsStdArray<T>::value) {
@@ -76,34 +37,27 @@ struct Scalar {
 template <class T, size_t N>
 struct Scalar<std::array<T, N>> : Scalar<T> {};
 
-template <class T>
-void Unflatten(const std::vector<nrbf::Value>& items, size_t& next, T& field) {
-  if constexpr (IsStdArray<T>::value)
-    for (auto& inner : field) Unflatten(items, next, inner);
-  else
-    FromValue(items[next++], field);
-}
-
 }  // namespace
 
-Bytes LoadnSAv::Encode(const DataGame& saved) {
+Bytes Encode(const DataGame& saved) {
   nrbf::ClassRecord record{LIBRARY_NAME, CLASS_NAME, {}};
-  ForEachMember(saved, [&](const char* name, const auto& field) {
+  ForEachSavedField([&](const auto& entry) {
+    const auto& field = saved.*entry.member;
     using T = std::decay_t<decltype(field)>;
     if constexpr (IsStdArray<T>::value) {
       nrbf::Array a;
       a.element = PrimitiveOf<typename Scalar<T>::type>();
       Shape<T>(a.lengths);
-      Flatten(field, a.items);
-      record.members.push_back({name, std::move(a)});
+      ForEachEntry(field, [&](const auto& item, const std::string&) { a.items.push_back(ToValue(item)); });
+      record.members.push_back({entry.name, std::move(a)});
     } else {
-      record.members.push_back({name, ToValue(field)});
+      record.members.push_back({entry.name, ToValue(field)});
     }
   });
   return nrbf::Write(record);
 }
 
-std::optional<DataGame> LoadnSAv::Decode(const Bytes& bytes, std::string& error) {
+std::optional<DataGame> Decode(const Bytes& bytes, std::string& error) {
   nrbf::ReadResult read = nrbf::Read(bytes);
   if (!read.record) {
     error = read.error;
@@ -114,12 +68,14 @@ std::optional<DataGame> LoadnSAv::Decode(const Bytes& bytes, std::string& error)
     return std::nullopt;
   }
   DataGame saved;
-  ForEachMember(saved, [&](const char* name, auto& field) {
+  ForEachSavedField([&](const auto& entry) {
     if (!error.empty()) return;
+    auto& field = saved.*entry.member;
     using T = std::decay_t<decltype(field)>;
+    const std::string name = entry.name;
     const nrbf::Member* m = read.record->Find(name);
     if (!m) {
-      error = std::string("member ") + name + " is missing";
+      error = "member " + name + " is missing";
       return;
     }
     constexpr nrbf::PrimitiveType wanted = PrimitiveOf<typename Scalar<T>::type>();
@@ -128,15 +84,15 @@ std::optional<DataGame> LoadnSAv::Decode(const Bytes& bytes, std::string& error)
       std::vector<int32_t> lengths;
       Shape<T>(lengths);
       if (!a || a->element != wanted || a->lengths != lengths) {
-        error = std::string("member ") + name + " does not have the shape of the record";
+        error = "member " + name + " does not have the shape of the record";
         return;
       }
       size_t next = 0;
-      Unflatten(a->items, next, field);
+      ForEachEntry(field, [&](auto& item, const std::string&) { FromValue(a->items[next++], item); });
     } else {
       const nrbf::Value* v = std::get_if<nrbf::Value>(&m->value);
       if (!v || v->type != wanted) {
-        error = std::string("member ") + name + " does not have the type of the record";
+        error = "member " + name + " does not have the type of the record";
         return;
       }
       FromValue(*v, field);
@@ -146,4 +102,4 @@ std::optional<DataGame> LoadnSAv::Decode(const Bytes& bytes, std::string& error)
   return saved;
 }
 
-}  // namespace plk
+}  // namespace plk::save_record

@@ -5,12 +5,31 @@ namespace plk {
 
 const TextTables& EnglishTexts() {
   static const TextTables t{
-      .Begin = {"Normal", "MultiPlayer", "Option", "Credits", "Quit", "Classic", "Time Attack", " Sudden Death",
-                "Suprem", "Local", "World", "Back", "Reverse", "Levels",
-                "To win a trophy, win %1$s levels in any Game mode", "How to play", "Information", "Normal mode",
-                "Reverse Mode", "You are level: %1$s",
-                "To go to the next level you have to succeed %1$s levels in a row", "Your trophies", "Trophy",
-                "Try the Reverse mode !", "Plinketo"},
+      .Begin = {"Normal",
+                "MultiPlayer",
+                "Option",
+                "Credits",
+                "Quit",
+                "Classic",
+                "Time Attack",
+                " Sudden Death",
+                "Suprem",
+                "Local",
+                "World",
+                "Back",
+                "Reverse",
+                "Levels",
+                "To win a trophy, win %1$s levels in any Game mode",
+                "How to play",
+                "Information",
+                "Normal mode",
+                "Reverse Mode",
+                "You are level: %1$s",
+                "To go to the next level you have to succeed %1$s levels in a row",
+                "Your trophies",
+                "Trophy",
+                "Try the Reverse mode !",
+                "Plinketo"},
       .Loose = {"Welcome", "You Loose", "Try Again ?", "Your items for the next Game", "Back", "Continue", "Play",
                 "Retry ?", "Shop", "Win booster : Rate this App!", "Your Score : ", "New Record!", "Congratulation",
                 "How to play?", "You want to tell us something? Send us a message!"},
@@ -28,8 +47,8 @@ const TextTables& EnglishTexts() {
                "How To Play"},
       .Bonus = {"You have won a new bonus!", "Thanks", "You won a new trophy :"},
       .MultiLoose = {"Play again", "Quit", "You win", "You Loose", "Pause", "Continue"},
-      .Option = {"Music", "Sound", "Vibration", "Player 1 Win : ", "Player 2 Win : ", "Player 1 Try : ",
-                 "Player 2 try : "},
+      .Option = {"Music", "Sound", "Vibration",
+                 "Player 1 Win : ", "Player 2 Win : ", "Player 1 Try : ", "Player 2 try : "},
       .Rate = {"If you enjoy using this game, please take a moment to rate it. Thanks for your support!", "Rate",
                "Remind me later",
                "Click on the number of stars you wish to assign to the game, with 1 star being the worst rating, 5 "
@@ -82,16 +101,16 @@ const TextTables& EnglishTexts() {
 const TextTables& FallbackTexts() {
   static const TextTables t = [] {
     TextTables f = EnglishTexts();
-    f.Loose[11] = "New Recod!";
-    f.Loose[13] = "How to play";
-    f.Option[3] = "Player 1 Win";
-    f.Option[4] = "Player 2 Win";
-    f.Option[5] = "Player 1 Try";
-    f.Option[6] = "Player 2 try";
-    f.TutoSteps[4] =
+    f.Loose[loose::NEW_RECORD] = "New Recod!";
+    f.Loose[loose::HOW_TO_PLAY] = "How to play";
+    f.Option[option::PLAYER_1_WINS] = "Player 1 Win";
+    f.Option[option::PLAYER_2_WINS] = "Player 2 Win";
+    f.Option[option::PLAYER_1_TRIES] = "Player 1 Try";
+    f.Option[option::PLAYER_2_TRIES] = "Player 2 try";
+    f.TutoSteps[tuto_steps::PRESS_LIFE_BOOSTER] =
         "Click on the indicated button with your hand. This bonus will add a try, you will have more opportunity to "
         "try to answer to win";
-    f.ContinueVids[0].pop_back();  // without its trailing space
+    f.ContinueVids[continue_vids::CONTINUE_OR_ABANDON].pop_back();  // without its trailing space
     return f;
   }();
   return t;
@@ -99,33 +118,84 @@ const TextTables& FallbackTexts() {
 
 const ItemNameTables& EnglishItemNames() {
   static const ItemNameTables t{{
-      {"Apple", "banana", "Pear", "peach", "strawberry", "raspberry", "plum", "pineapple", "mango", "watermelon",
-       "lemon", "Orange", "Cherry", "avocado", "Dates", "Litchi", "Chestnuts", "Coconut", "blackberry", "Grenade",
-       "Kiwi", "figs", "Passion fruit", "Gooseberries", "Grapes", "Papaya", "pommelo", "khaki", "prickly pear",
-       "Medlar"},
-      {"carrot", "tomato", "peppers", "potatoes", "pumpkin", "cabbage", "endive", "bean", "eggplant", "spinach", "Yam",
-       "cassava", "radish", "corn", "Brussels sprouts", "wheat", "rape", "broccoli", "artichokes", "cucumber",
-       "turnips", "beet", "fennel", "salad", "leek", "asparagus", "soy", "Jerusalem artichoke"},
-      {"sandwich", "lasagna", "soup", "fruit salad", "curry rice", "couscous", "sausage", "quiche", "Shrimp",
-       "Spaghetti", "pizza", "sushi", "bacon", "leg of lamb", "cheese", "roast chicken", "steak and chips", "Omelette",
-       "ribs", "nuggets", "lobster", "chilli con carne", "samosa", "noodle", "skewer", "Paela", "salad", "gyoza"},
+      {"Apple",     "banana",     "Pear",       "peach",   "strawberry",   "raspberry", "plum",          "pineapple",
+       "mango",     "watermelon", "lemon",      "Orange",  "Cherry",       "avocado",   "Dates",         "Litchi",
+       "Chestnuts", "Coconut",    "blackberry", "Grenade", "Kiwi",         "figs",      "Passion fruit", "Gooseberries",
+       "Grapes",    "Papaya",     "pommelo",    "khaki",   "prickly pear", "Medlar"},
+      {"carrot",
+       "tomato",
+       "peppers",
+       "potatoes",
+       "pumpkin",
+       "cabbage",
+       "endive",
+       "bean",
+       "eggplant",
+       "spinach",
+       "Yam",
+       "cassava",
+       "radish",
+       "corn",
+       "Brussels sprouts",
+       "wheat",
+       "rape",
+       "broccoli",
+       "artichokes",
+       "cucumber",
+       "turnips",
+       "beet",
+       "fennel",
+       "salad",
+       "leek",
+       "asparagus",
+       "soy",
+       "Jerusalem artichoke"},
+      {"sandwich",
+       "lasagna",
+       "soup",
+       "fruit salad",
+       "curry rice",
+       "couscous",
+       "sausage",
+       "quiche",
+       "Shrimp",
+       "Spaghetti",
+       "pizza",
+       "sushi",
+       "bacon",
+       "leg of lamb",
+       "cheese",
+       "roast chicken",
+       "steak and chips",
+       "Omelette",
+       "ribs",
+       "nuggets",
+       "lobster",
+       "chilli con carne",
+       "samosa",
+       "noodle",
+       "skewer",
+       "Paela",
+       "salad",
+       "gyoza"},
       {"coctail", "tea", "coffee", "water", "milk", "beer", "wine", "whiskey", "hot chocolate", "soda", "cappuccino",
        "milkshake", "ice cream", "olive oil", "Maple syrup", "Honey", "sorbet"},
-      {"curry", "pepper", "salt", "garlic", "saffron", "licorice", "mustard", "mayonaise", "anise", "vanilla", "sugar",
-       "cinnamon", "dark chocolate", "White chocolate", "mint", "sesame", "peanuts", "almond", "Hazelnut",
-       "cashew nuts", "pop corn", "pickle", "wasabi", "ketchup", "soy sauce", "mushroom", "nuts", "ginger", "seaweed",
-       "tofu"},
-      {"car", "bus", "train", "tank", "bike", "plane", "submarine", "scooter", "skateboard", "rocket", "airship",
-       "caravan", "tuk tuk", "tractor", "excavator", "crane", "motorbike", "kart", "jet ski", "boat", "Formula one",
-       "wheelbarrow", "helicopter", "sledges"},
-      {"cat", "dog", "parrot", "Lion", "panther", "tiger", "puma", "jaguar", "cheetah", "horse", "Pony", "tortoise",
-       "Crocodile", "chameleon", "donkey", "kangaroo", "Koala", "bee", "mouse", "rat", "rabbit", "caribou", "pig",
-       "cow", "chicken", "goat", "sheep", "bear", "snake", "eagle"},
-      {"sea", "lake", "Mountain", "desert", "volcano", "seabed", "galaxy", "floe", "village", "city", "jungle",
-       "fields", "forest", "waterfall", "river", "cave", "ruins", "canyon", "cloud", "well", "islands", "swamp",
-       "geyser"},
-      {"table", "chair", "button", "computer", "car", "strawberry", "elevator", "bag", "sword", "pen", "tissue", "cat",
-       "egg", "brush", "shoes", "ball", "doll", "phone", "watch", "glasses"},
+      {"curry",          "pepper",          "salt",     "garlic",  "saffron", "licorice",
+       "mustard",        "mayonaise",       "anise",    "vanilla", "sugar",   "cinnamon",
+       "dark chocolate", "White chocolate", "mint",     "sesame",  "peanuts", "almond",
+       "Hazelnut",       "cashew nuts",     "pop corn", "pickle",  "wasabi",  "ketchup",
+       "soy sauce",      "mushroom",        "nuts",     "ginger",  "seaweed", "tofu"},
+      {"car",        "bus",    "train",   "tank",    "bike",        "plane",       "submarine",  "scooter",
+       "skateboard", "rocket", "airship", "caravan", "tuk tuk",     "tractor",     "excavator",  "crane",
+       "motorbike",  "kart",   "jet ski", "boat",    "Formula one", "wheelbarrow", "helicopter", "sledges"},
+      {"cat",    "dog",      "parrot",    "Lion",      "panther", "tiger",    "puma",  "jaguar", "cheetah", "horse",
+       "Pony",   "tortoise", "Crocodile", "chameleon", "donkey",  "kangaroo", "Koala", "bee",    "mouse",   "rat",
+       "rabbit", "caribou",  "pig",       "cow",       "chicken", "goat",     "sheep", "bear",   "snake",   "eagle"},
+      {"sea",     "lake",   "Mountain", "desert", "volcano", "seabed",    "galaxy", "floe",
+       "village", "city",   "jungle",   "fields", "forest",  "waterfall", "river",  "cave",
+       "ruins",   "canyon", "cloud",    "well",   "islands", "swamp",     "geyser"},
+      {"table",  "chair", "button", "computer", "car",   "strawberry", "elevator", "bag",   "sword", "pen",
+       "tissue", "cat",   "egg",    "brush",    "shoes", "ball",       "doll",     "phone", "watch", "glasses"},
       {"blue", "red", "green", "orange", "Grey", "black", "White", "yellow", "brown", "purple", "pink"},
   }};
   return t;

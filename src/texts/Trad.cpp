@@ -61,7 +61,7 @@ std::vector<std::string> Trad::TradMail() { return Copy(Tables().Mail); }
 
 std::vector<std::string> Trad::TradRGPD() {
   std::vector<std::string> table = Copy(Tables().RGPD);
-  table[4] = AnalyticsProviderName;
+  table[rgpd::ANALYTICS_LINK] = AnalyticsProviderName;
   return table;
 }
 

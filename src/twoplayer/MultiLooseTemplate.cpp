@@ -6,6 +6,7 @@
 #include "PlayerSide.h"
 #include "engine/Node.h"
 #include "ui/Look.h"
+#include "ui/Names.h"
 #include "ui/Widgets.h"
 
 namespace plk {
@@ -39,7 +40,7 @@ Side BuildSide(Node& root, MultiLoose& panel, bool player_one) {
 void BuildMultiLoose(Node& root) {
   root.rect.Stretch();
   auto& panel = root.AddComponent<MultiLoose>();
-  panel.MenuMain = {"MainMenu"};
+  panel.MenuMain = {tmpl::MAIN_MENU};
   widgets::Veil(root, 0.45f);
   const Side one = BuildSide(root, panel, true);
   const Side two = BuildSide(root, panel, false);

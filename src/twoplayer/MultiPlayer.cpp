@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "MultiLoose.h"
-#include "game/Shuffle.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
+#include "game/Shuffle.h"
 
 namespace plk {
 namespace {

@@ -15,9 +15,9 @@ namespace plk {
 class MultiPlayer : public PhotoScreen {
  public:
   GameData* Data = nullptr;
-  std::array<Node*, 3> FourPicsP1{}, FourPicsP2{};     // the touchable pictures, by place
+  std::array<Node*, 3> FourPicsP1{}, FourPicsP2{};  // the touchable pictures, by place
   std::array<Image*, 3> TreeImagesP1{}, TreeImagesP2{};
-  std::array<Node*, 3> TicP1{}, TicP2{};               // the marks over the places
+  std::array<Node*, 3> TicP1{}, TicP2{};  // the marks over the places
   SpriteRef Ok, Nok, BaseSprite;
   Node* Loose = nullptr;  // the result banner
   Text *PLayer1WInLoose = nullptr, *PLayer2WinLoose = nullptr;
@@ -27,7 +27,7 @@ class MultiPlayer : public PhotoScreen {
 
   std::array<std::string, 3> TmpImageName{"Images0", "Images1", "Images2"};
   std::array<std::string, 3> CommonImages{"CommonImg0", "CommonImg1", "CommonImg0"};
-  std::array<bool, 3>* TmpANswers = nullptr;  // after the first level, the record's Answer itself
+  std::array<bool, 3>* TmpANswers = nullptr;         // after the first level, the record's Answer itself
   int LevelDoneInaRowP1 = 0, LevelDoneInaRowP2 = 0;  // levels won in this match
   int ExtraLifeP1 = 0, ExtraLifeP2 = 0;              // tries left
   int P1Lvl = 0, P2Lvl = 0, P1Life = 0, P2Life = 0;  // what the counters show

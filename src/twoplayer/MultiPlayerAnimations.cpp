@@ -2,17 +2,11 @@
 #include "MultiPlayer.h"
 #include "engine/Node.h"
 #include "texts/Trad.h"
+#include "ui/Animation.h"
 
 namespace plk {
 namespace {
-constexpr float TURN_STEP = 0.12f;    // vertical scale change per step of a turn
-constexpr double STEP_WAIT = 0.02;    // [s] real time between steps
-constexpr double PICTURE_WAIT = 0.1;  // [s] real time between two places
-constexpr float TIC_GROW = 0.05f;     // scale change per step while a mark grows
-constexpr float TIC_SHRINK = -0.1f;   // ... and while it shrinks
-constexpr float BANNER_STEP = 0.12f;  // horizontal scale change of the banner per frame
-// Sums of 0.12 or 0.05 land a hair short of 1 in floating point.
-constexpr float SCALE_EPSILON = 1e-4f;
+using namespace animation;  // the steps and timings both game screens share
 }  // namespace
 
 Sequence MultiPlayer::TurnRepLetterHorizontally(bool reset) {
@@ -20,7 +14,8 @@ Sequence MultiPlayer::TurnRepLetterHorizontally(bool reset) {
     float d = -TURN_STEP;
     bool complete = false;
     while (!complete) {
-      for (auto [picture, image] : {std::pair{FourPicsP1[w], TreeImagesP1[w]}, std::pair{FourPicsP2[w], TreeImagesP2[w]}}) {
+      for (auto [picture, image] :
+           {std::pair{FourPicsP1[w], TreeImagesP1[w]}, std::pair{FourPicsP2[w], TreeImagesP2[w]}}) {
         picture->scale = {1, picture->scale.y + d};
         if (picture->scale.y <= 0 && d < 0) {  // edge-on: the new face, once per row
           if (reset)
@@ -37,7 +32,7 @@ Sequence MultiPlayer::TurnRepLetterHorizontally(bool reset) {
     co_await WaitRealtime(PICTURE_WAIT);
   }
   if (reset) {
-    StartSequence(Disapear());
+    co_await Disapear();
     co_return;
   }
   ButtonGesture(true);
@@ -84,21 +79,14 @@ Sequence MultiPlayer::TurnTic(bool Result, int what, int Player) {
 
 Sequence MultiPlayer::Grow() {
   Loose->SetActive(true);
-  while (Loose->scale.x < 1) {
-    Loose->scale = {Loose->scale.x + BANNER_STEP, 1};
-    co_await WaitEndOfFrame();
-  }
-  Loose->scale = {1, 1};
+  co_await animation::Grow(*Loose);
   const std::vector<std::string> t = Trad::instance->TradMultiLoose();
-  PLayer1WInLoose->text = Player1Win ? t[2] : t[3];
-  PLayer2WinLoose->text = Player2Win ? t[2] : t[3];
+  PLayer1WInLoose->text = Player1Win ? t[multi_loose::YOU_WIN] : t[multi_loose::YOU_LOSE];
+  PLayer2WinLoose->text = Player2Win ? t[multi_loose::YOU_WIN] : t[multi_loose::YOU_LOSE];
 }
 
 Sequence MultiPlayer::Disapear() {
-  while (Loose->scale.x > 0) {
-    Loose->scale = {Loose->scale.x - BANNER_STEP, 1};
-    co_await WaitEndOfFrame();
-  }
+  co_await animation::Disappear(*Loose);
   Loose->SetActive(false);
   LaunchRetryMenu();
 }

@@ -4,19 +4,20 @@
 #include <string>
 
 #include "MultiPlayer.h"
-#include "engine/Engine.h"
 #include "PlayerSide.h"
+#include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/UiSprites.h"
 #include "ui/Look.h"
+#include "ui/Names.h"
 #include "ui/Widgets.h"
 
 namespace plk {
 namespace {
 
-constexpr float CARD_SIDE = 320;       // [canvas units] a picture card
-constexpr float CARD_STEP = 350;       // [canvas units] between card centres
-constexpr float ROW_Y = 60;            // [canvas units] the row, above the half's centre
+constexpr float CARD_SIDE = 320;           // [canvas units] a picture card
+constexpr float CARD_STEP = 350;           // [canvas units] between card centres
+constexpr float ROW_Y = 60;                // [canvas units] the row, above the half's centre
 constexpr float COUNTERS_FROM_EDGE = 110;  // [canvas units] the counters, from the player's edge
 
 struct Half {
@@ -81,10 +82,10 @@ Half BuildHalf(Node& root, MultiPlayer& match, bool player_one) {
 
 void BuildMultiPlayer(Node& root) {
   root.rect.Stretch();
-  root.tag = "GamePlay";
+  root.tag = tag::GAME_PLAY;
   SpriteLibrary& sprites = root.GetScene().GetEngine().GetSprites();
   auto& match = root.AddComponent<MultiPlayer>();
-  match.Retry = {"MultiLoose"};
+  match.Retry = {tmpl::MULTI_LOOSE};
   match.Ok = sprites.Get("mark_ok");
   match.Nok = sprites.Get("mark_wrong");
   match.BaseSprite = sprites.Get("card_back");

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "ui/Look.h"
 #include "engine/UiSprites.h"
+#include "ui/Look.h"
 
 namespace plk::widgets {
 namespace {

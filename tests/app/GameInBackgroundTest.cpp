@@ -2,34 +2,25 @@
 // player changed, so a start after the application was ended there finds it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "app/common/Game.h"
+#include "backends/headless/Headless.h"
+#include "backends/headless/TemporaryFolder.h"
+#include "engine/Random.h"
 #include "game/GamePlay.h"
 #include "game/TimeBar.h"
-#include "engine/Random.h"
-#include "backends/headless/Headless.h"
 #include "state/GameData.h"
 #include "state/LoadnSAv.h"
 
 using namespace plk;
-namespace fs = std::filesystem;
 
 namespace {
 
 struct GameInBackgroundTest : ::testing::Test {
-  const std::string folder =
-      (fs::temp_directory_path() / ("plinketo-background-" + std::to_string(::getpid()))).string();
+  headless::TemporaryFolder scratch{"plinketo-background"};
+  const std::string folder = scratch.Path();
   std::unique_ptr<headless::Headless> host;
   Settings settings;
 
-  void SetUp() override { fs::remove_all(folder); }
-  void TearDown() override {
-    host.reset();
-    fs::remove_all(folder);
-  }
   GameData& Data() { return *GameData::instance; }
 
   // A new process on the same per-user folder, its progress loaded.

@@ -1,9 +1,8 @@
-// The sample screen through the game's own wiring: boot, tap, read.
+// The sample screen through the engine's wiring: register, open, tap, read.
 #include <gtest/gtest.h>
 
-#include "app/common/Game.h"
 #include "backends/headless/Headless.h"
-#include "state/GameData.h"
+#include "support/SampleScreen.h"
 
 using namespace plk;
 
@@ -11,8 +10,7 @@ namespace {
 
 TEST(SampleScreenTest, TheButtonCountsTaps) {
   headless::Headless host;
-  Settings settings;
-  RegisterTemplates(host.GetEngine().GetTemplates(), settings);
+  host.GetEngine().GetTemplates().Register("Sample", test::BuildSampleScreen);
   host.GetScene().Instantiate("Sample");
   host.Frame();
   EXPECT_EQ(host.TextOf("Sample/Card/Counter"), "Touch the button");

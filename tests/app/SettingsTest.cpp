@@ -8,8 +8,8 @@ using namespace plk;
 namespace {
 
 TEST(SettingsTest, FlagsOverrideDefaultsAndTheRestIsHandedBack) {
-  ParsedArgs a = ParseSettings(
-      {"--debug", "--lang", "fr", "--data-dir=/tmp/x", "--seed", "42", "--size", "9x9", "--video-load=0.5", "--no-videos"});
+  ParsedArgs a = ParseSettings({"--debug", "--lang", "fr", "--data-dir=/tmp/x", "--seed", "42", "--size", "9x9",
+                                "--video-load=0.5", "--no-videos"});
   EXPECT_TRUE(a.error.empty());
   EXPECT_TRUE(a.settings.DebugMode);
   EXPECT_EQ(a.settings.language, "fr");

@@ -10,12 +10,12 @@ namespace plk::cards {
 
 namespace {
 
-constexpr int BORDER = 8;         // [px] the ring of the card taken as background
-constexpr int LEVELS = 32;        // colour cube cells per channel for the background's colours
+constexpr int BORDER = 8;   // [px] the ring of the card taken as background
+constexpr int LEVELS = 32;  // colour cube cells per channel for the background's colours
 constexpr int STEP = 256 / LEVELS;
-constexpr int NEAR_CELLS = 2;     // how far (in cells, 16 levels) a colour may be from the background's
-constexpr double TURN_STEP = 2;   // [degrees] between the turned signatures of a card
-constexpr double MAX_TURN = 30;   // [degrees] the largest turn tried besides the quarter turns
+constexpr int NEAR_CELLS = 2;    // how far (in cells, 16 levels) a colour may be from the background's
+constexpr double TURN_STEP = 2;  // [degrees] between the turned signatures of a card
+constexpr double MAX_TURN = 30;  // [degrees] the largest turn tried besides the quarter turns
 
 struct Rgb {
   float r, g, b;
@@ -186,7 +186,7 @@ double ArtworkLikeness(const ArtworkPrint& a, const ArtworkPrint& b) {
 double ArtworkLikeness(const Bitmap& a, const Bitmap& b) { return ArtworkLikeness(PrintOf(a), PrintOf(b)); }
 
 const char* NameOf(ColourName c) {
-  static const char* names[] = {"blue", "red", "green", "orange", "grey", "black",
+  static const char* names[] = {"blue",  "red",    "green", "orange", "grey", "black",
                                 "white", "yellow", "brown", "purple", "pink"};
   return names[static_cast<int>(c)];
 }
@@ -198,9 +198,12 @@ ColourName NameColour(uint8_t r8, uint8_t g8, uint8_t b8) {
   if (value < 0.3) return ColourName::Black;
   if (saturation < 0.12 || chroma < 0.12) return value > 0.84 ? ColourName::White : ColourName::Grey;
   double hue = 0;  // [degrees]
-  if (hi == r) hue = 60 * std::fmod((g - b) / chroma + 6, 6.0);
-  else if (hi == g) hue = 60 * ((b - r) / chroma + 2);
-  else hue = 60 * ((r - g) / chroma + 4);
+  if (hi == r)
+    hue = 60 * std::fmod((g - b) / chroma + 6, 6.0);
+  else if (hi == g)
+    hue = 60 * ((b - r) / chroma + 2);
+  else
+    hue = 60 * ((r - g) / chroma + 4);
   // Red darkened or dulled is brown, lightened is pink; orange darkened or dulled is brown (tan included).
   if (hue >= 340 || hue < 15) {
     if (value < 0.7 && saturation < 0.8) return ColourName::Brown;

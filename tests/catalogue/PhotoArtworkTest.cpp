@@ -2,10 +2,10 @@
 // not one artwork mirrored, turned, zoomed or recoloured; a colour row's pictures are mostly its colour.
 #include <gtest/gtest.h>
 
-#include "catalogue/CardPixels.h"
-#include "catalogue/PhotoTables.h"
 #include "backends/shared/DiskFiles.h"
 #include "backends/shared/ImageCodecs.h"
+#include "catalogue/CardPixels.h"
+#include "catalogue/PhotoTables.h"
 
 using namespace plk;
 using namespace plk::photos;
@@ -32,9 +32,9 @@ TEST(ArtworkLikenessTest, TellsOneArtworkMadeOverFromTwoArtworksOfOneItem) {
     const char* card;
     bool same_artwork;
   };
-  for (const Case& c : {Case{"apple-noto-mirrored1", true}, Case{"apple-noto-recoloured2", true},
-                        Case{"apple-noto-turned3", true}, Case{"apple-twemoji1", false}, Case{"apple-3d2", false},
-                        Case{"apple-photo3", false}}) {
+  for (const Case& c :
+       {Case{"apple-noto-mirrored1", true}, Case{"apple-noto-recoloured2", true}, Case{"apple-noto-turned3", true},
+        Case{"apple-twemoji1", false}, Case{"apple-3d2", false}, Case{"apple-photo3", false}}) {
     double likeness = cards::ArtworkLikeness(apple, LoadCard(FIXTURES + c.card + ".jpg"));
     if (c.same_artwork)
       EXPECT_GE(likeness, cards::SAME_ARTWORK) << c.card;
@@ -51,8 +51,7 @@ TEST(PhotoArtworkTest, NoRowShowsOneArtworkTwice) {
       for (size_t i = 0; i < prints.size(); ++i)
         for (size_t j = i + 1; j < prints.size(); ++j)
           EXPECT_LT(cards::ArtworkLikeness(prints[i], prints[j]), cards::SAME_ARTWORK)
-              << category << " row " << row << ": " << grid[row][i] << " and " << grid[row][j]
-              << " are one artwork";
+              << category << " row " << row << ": " << grid[row][i] << " and " << grid[row][j] << " are one artwork";
     }
 }
 

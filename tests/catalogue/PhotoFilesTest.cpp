@@ -7,9 +7,9 @@
 #include <map>
 #include <set>
 
-#include "catalogue/PhotoTables.h"
 #include "backends/shared/DiskFiles.h"
 #include "backends/shared/ImageCodecs.h"
+#include "catalogue/PhotoTables.h"
 
 using namespace plk;
 using namespace plk::photos;
@@ -54,7 +54,8 @@ TEST(PhotoFilesTest, WithinACategoryDifferentItemsNeverShareAPicture) {
         if (!bytes) continue;  // reported by the test above
         size_t hash = std::hash<std::string>{}(std::string(bytes->begin(), bytes->end()));
         auto [it, fresh] = seen.emplace(hash, name);
-        EXPECT_TRUE(fresh || it->second == name) << category << ": " << name << " is the same picture as " << it->second;
+        EXPECT_TRUE(fresh || it->second == name)
+            << category << ": " << name << " is the same picture as " << it->second;
       }
   }
 }

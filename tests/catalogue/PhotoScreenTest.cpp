@@ -4,11 +4,12 @@
 #include <filesystem>
 #include <map>
 
-#include "catalogue/PhotoScreen.h"
+#include "backends/headless/Headless.h"
+#include "backends/headless/TemporaryFolder.h"
 #include "backends/shared/DiskFiles.h"
+#include "catalogue/PhotoScreen.h"
 #include "engine/Log.h"
 #include "engine/UiSprites.h"
-#include "backends/headless/Headless.h"
 #include "support/TestPictures.h"
 
 using namespace plk;
@@ -37,17 +38,13 @@ struct Slots : PhotoScreen {
 };
 
 struct PhotoScreenTest : ::testing::Test {
+  headless::TemporaryFolder scratch{"plinketo-photos"};  // outlives the host and the files it reads
+  const std::string folder = scratch.Path();
   std::unique_ptr<headless::Headless> host;
   std::unique_ptr<HeldFiles> held;
   Slots* screen = nullptr;
   Node* shown = nullptr;  // the images live apart from the screen, to see what lands after it is gone
 
-  const std::string folder =
-      (std::filesystem::temp_directory_path() / ("plinketo-photos-" + std::to_string(::getpid()))).string();
-  void TearDown() override {
-    host.reset();
-    std::filesystem::remove_all(folder);
-  }
   void Make(RuntimePlatform platform) {
     const std::string data = folder + "/app";
     held = std::make_unique<HeldFiles>(folder + "/user", data, [](auto) {});
@@ -75,13 +72,18 @@ TEST_F(PhotoScreenTest, OnTheDesktopEachChangeReadsTheFileAtOnce) {
   EXPECT_EQ(Shows(1), "Pomme2");
   EXPECT_EQ(Shows(3), "Pomme2") << "both players' slot 1 after one load";
   EXPECT_EQ(Shows(2), "Banane1");
-  EXPECT_EQ(screen->images[2]->sprite->bitmap->width, 32);
+  EXPECT_EQ(screen->images[2]->sprite->width(), 32);
   EXPECT_EQ(screen->images[2]->sprite->pixels_per_unit, PhotoScreen::PIXELS_PER_UNIT);
   EXPECT_TRUE(held->held.empty());
   // Nothing is cached: the same photograph shown again is a new picture.
+  host->Frame();
+  const size_t pictures = host->pictures.Held();
   auto before = screen->images[0]->sprite;
   screen->ChangeImage(0);
   EXPECT_NE(screen->images[0]->sprite, before);
+  before.reset();
+  host->Frames(2);  // the frame that still drew the old one passes
+  EXPECT_EQ(host->pictures.Held(), pictures) << "the old photograph's pixels went with it";
 }
 
 TEST_F(PhotoScreenTest, WhereReadsAreFetchedEachSlotGetsItsOwnPictureInWhateverOrderTheyComeBack) {

@@ -16,11 +16,16 @@ inline const std::string PICTURES = std::string(PLINKETO_ASSETS_DIR) + "/Streami
 inline const std::string TABLES = std::string(PLINKETO_SOURCE_DIR) + "/tools/photos/";
 
 inline std::vector<std::pair<std::string, ItemGrid>> Grids() {
-  return {{"Fruits", catalogue::FruitList()},     {"Legumes", catalogue::LegumeList()},
-          {"Plats", catalogue::Plats()},          {"Boisson", catalogue::DrinkList()},
-          {"Epices", catalogue::EpicesList()},    {"Vehicules", catalogue::VehiculesList()},
-          {"Animaux", catalogue::AnimalList()},   {"Lieu", catalogue::LieuList()},
-          {"Objets", catalogue::ObjetsList()},    {"Couleurs", catalogue::ColorsList()},
+  return {{"Fruits", catalogue::FruitList()},
+          {"Legumes", catalogue::LegumeList()},
+          {"Plats", catalogue::Plats()},
+          {"Boisson", catalogue::DrinkList()},
+          {"Epices", catalogue::EpicesList()},
+          {"Vehicules", catalogue::VehiculesList()},
+          {"Animaux", catalogue::AnimalList()},
+          {"Lieu", catalogue::LieuList()},
+          {"Objets", catalogue::ObjetsList()},
+          {"Couleurs", catalogue::ColorsList()},
           {"CouleursBis", catalogue::ColorsListbis()}};
 }
 

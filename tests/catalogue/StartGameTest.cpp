@@ -6,9 +6,10 @@
 #include <set>
 
 #include "app/common/Game.h"
+#include "backends/headless/Headless.h"
+#include "backends/headless/TemporaryFolder.h"
 #include "catalogue/StartGame.h"
 #include "engine/Log.h"
-#include "backends/headless/Headless.h"
 #include "state/GameData.h"
 #include "state/LoadnSAv.h"
 
@@ -34,9 +35,9 @@ TEST(CatalogueTest, StartUpFillsElevenCategoriesWithTheirGridsAndNameTables) {
   const GameData& d = *GameData::instance;
   ASSERT_EQ(d.ItemList.size(), 11u);
   ASSERT_EQ(d.ItemTrad.size(), 11u);
-  const std::pair<const char*, size_t> rows[] = {{"Fruits", 30},   {"Legumes", 28}, {"Plats", 28},    {"Boisson", 17},
-                                                 {"Epices", 30},   {"Vehicules", 24}, {"Animaux", 30}, {"Lieu", 23},
-                                                 {"Objets", 20},   {"Couleurs", 11}, {"CouleursBis", 11}};
+  const std::pair<const char*, size_t> rows[] = {{"Fruits", 30}, {"Legumes", 28},   {"Plats", 28},      {"Boisson", 17},
+                                                 {"Epices", 30}, {"Vehicules", 24}, {"Animaux", 30},    {"Lieu", 23},
+                                                 {"Objets", 20}, {"Couleurs", 11},  {"CouleursBis", 11}};
   for (size_t k = 0; k < 11; ++k) {
     EXPECT_EQ(d.CategorieList[k], rows[k].first);
     EXPECT_EQ(d.ItemList.at(rows[k].first).size(), rows[k].second) << rows[k].first;
@@ -81,10 +82,9 @@ TEST(CatalogueTest, TheTestBuildCheckReportsAMissingPhotoOncePerRowThatNamesIt) 
 }
 
 struct StartUpTest : ::testing::Test {
-  std::string folder = (fs::temp_directory_path() / ("plinketo-start-" + std::to_string(::getpid()))).string();
+  headless::TemporaryFolder scratch{"plinketo-start"};
+  const std::string folder = scratch.Path() + "/user";  // a device's folder, gone with it in some tests
   headless::MemoryPrefs prefs;
-  void SetUp() override { fs::remove_all(folder); }
-  void TearDown() override { fs::remove_all(folder); }
   std::unique_ptr<GameRun> Start(const std::string& language = "en") {
     headless::Options o = headless::Options::WithGameAssets();
     o.persistent_path = folder;
@@ -158,9 +158,12 @@ TEST_F(StartUpTest, AnswerNotYetSavedMeansTheQuestionComesAgain) {
 }
 
 TEST_F(StartUpTest, TheLoadingTextFollowsTheDeviceLanguage) {
-  const std::pair<const char*, const char*> cases[] = {{"en", "Loading"},  {"fr", "Chargement"},
-                                                       {"de", "Wird geladen"}, {"es", "Cargando"},
-                                                       {"it", "Caricamento del gioco"}, {"pt", "Carregando"},
+  const std::pair<const char*, const char*> cases[] = {{"en", "Loading"},
+                                                       {"fr", "Chargement"},
+                                                       {"de", "Wird geladen"},
+                                                       {"es", "Cargando"},
+                                                       {"it", "Caricamento del gioco"},
+                                                       {"pt", "Carregando"},
                                                        {"nl", "Loading"}};
   for (auto [language, text] : cases) {
     auto run = Start(language);

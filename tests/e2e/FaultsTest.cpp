@@ -19,16 +19,18 @@
 #include <thread>
 
 #include "app/common/Game.h"
-#include "game/GamePlay.h"
+#include "backends/headless/Headless.h"
+#include "backends/headless/TemporaryFolder.h"
 #include "backends/shared/DiskFiles.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/UiSprites.h"
-#include "backends/headless/Headless.h"
+#include "game/GamePlay.h"
 #include "state/GameData.h"
 #include "state/LoadnSAv.h"
 #include "state/ProgressJson.h"
+#include "state/SaveRecord.h"
 
 using namespace plk;
 namespace fs = std::filesystem;
@@ -42,16 +44,9 @@ long FromEnvironment(const char* name, long fallback) {
 
 // A folder of the test's own, gone at its end.
 struct Scratch {
-  fs::path path;
-  explicit Scratch(const std::string& name)
-      : path(fs::temp_directory_path() / ("plinketo-" + name + "-" + std::to_string(::getpid()))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
+  headless::TemporaryFolder folder;
+  const fs::path path{folder.Path()};
+  explicit Scratch(const std::string& name) : folder("plinketo-" + name) {}
 };
 
 // Every Files call goes to the real files; a test overrides the calls it wants to go wrong.
@@ -319,7 +314,7 @@ TEST(FaultsTest, KilledAtAnyMomentAndStartedAgainTheGameKeepsEveryCompletedSave)
     EXPECT_TRUE(on_disk == completed || on_disk == j.unfinished)
         << when << ": the file holds neither the last completed save nor the one cut short";
     std::string error;
-    const std::optional<LoadnSAv::DataGame> progress = LoadnSAv::Decode(*on_disk, error);
+    const std::optional<LoadnSAv::DataGame> progress = save_record::Decode(*on_disk, error);
     ASSERT_TRUE(progress) << when << ": " << error;
     if (last_progress) ExpectNoProgressLost(*last_progress, *progress, when);
     for (const auto& entry : fs::directory_iterator(folder))
@@ -471,7 +466,7 @@ TEST(FaultsTest, AFolderThatTakesNoWritesLetsTheGamesGoOnAndKeepsTheLastGoodSave
     SCOPED_TRACE(full ? "a full disk" : "a read-only folder");
     Scratch scratch(full ? "full" : "read-only");
     const std::string save = (scratch.path / "Plinketo.dat").string();
-    const Bytes good = LoadnSAv::Encode(EarlierProgress());
+    const Bytes good = save_record::Encode(EarlierProgress());
     ASSERT_TRUE(WriteFileAtomically(save, good));
     headless::MemoryPrefs prefs;  // the device's own store, which keeps working
     ReadOnlyFolder read_only;
@@ -554,7 +549,7 @@ TEST(FaultsTest, MissingOrDamagedPhotographsShowTheNeutralCardAndTheGameGoesOn) 
   for (const RuntimePlatform platform : {RuntimePlatform::Desktop, RuntimePlatform::Web}) {
     SCOPED_TRACE(platform == RuntimePlatform::Desktop ? "read at once" : "read as the web fetches");
     ASSERT_TRUE(WriteFileAtomically((scratch.path / "persistent" / "Plinketo.dat").string(),
-                                    LoadnSAv::Encode(EarlierProgress())));
+                                    save_record::Encode(EarlierProgress())));
     headless::Options options;
     options.data_path = data.folder.string();
     options.persistent_path = (scratch.path / "persistent").string();

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "app/common/Game.h"
-#include "game/GamePlay.h"
-#include "engine/Random.h"
 #include "backends/headless/Headless.h"
+#include "engine/Random.h"
+#include "game/GamePlay.h"
 #include "state/GameData.h"
 
 using namespace plk;

@@ -3,35 +3,27 @@
 // restart that keeps the progress.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "app/common/Game.h"
-#include "game/GamePlay.h"
-#include "engine/Random.h"
 #include "backends/headless/Headless.h"
+#include "backends/headless/TemporaryFolder.h"
+#include "engine/Random.h"
+#include "game/GamePlay.h"
 #include "state/GameData.h"
 #include "state/LoadnSAv.h"
 #include "twoplayer/MultiPlayer.h"
 
 using namespace plk;
-namespace fs = std::filesystem;
 
 namespace {
 
 const std::string CARD = "Retry/Block/Card/";
 
 struct FlowsTest : ::testing::Test {
-  const std::string folder =
-      (fs::temp_directory_path() / ("plinketo-flows-" + std::to_string(::getpid()))).string();
+  headless::TemporaryFolder scratch{"plinketo-flows"};
+  const std::string folder = scratch.Path();
   std::unique_ptr<headless::Headless> host;
   Settings settings;
 
-  void TearDown() override {
-    host.reset();
-    fs::remove_all(folder);
-  }
   GameData& Data() { return *GameData::instance; }
 
   // A start of the game on the same per-user folder, as the player would see it; `progress` first
@@ -132,8 +124,7 @@ TEST_F(FlowsTest, EverySubModeOfBothModesPlaysToItsEndAndKeepsItsRecord) {
     ASSERT_TRUE(host->IsVisible("MainMenu")) << what;
     EXPECT_FALSE(Game()) << what;
     EXPECT_EQ(Data().Record[static_cast<size_t>(c.mode)][static_cast<size_t>(c.sub)], 2) << what;
-    EXPECT_EQ(host->TextOf("MainMenu/Middle/RecordMiddle/" + std::string(c.record_label)),
-              std::string(c.record_text))
+    EXPECT_EQ(host->TextOf("MainMenu/Middle/RecordMiddle/" + std::string(c.record_label)), std::string(c.record_text))
         << what;
   }
 }

@@ -7,10 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "game/GamePlay.h"
 #include "engine/Node.h"
+#include "game/GamePlay.h"
 #include "state/GameData.h"
 #include "state/LoadnSAv.h"
+#include "state/SaveRecord.h"
 #include "support/RandomPlayer.h"
 #include "twoplayer/MultiPlayer.h"
 
@@ -130,7 +131,7 @@ class Soundness {
   static std::string StartProblem(RandomPlayer& player) {
     if (player.SaveAtLastQuit().empty()) return {};
     std::string error;
-    const std::optional<LoadnSAv::DataGame> saved = LoadnSAv::Decode(player.SaveAtLastQuit(), error);
+    const std::optional<LoadnSAv::DataGame> saved = save_record::Decode(player.SaveAtLastQuit(), error);
     if (!saved) return "the save left at the quit does not decode: " + error;
     if (LoadnSAv::Capture(player.Data()) != *saved) return "a new start does not read back what the last run saved";
     return {};
@@ -141,7 +142,7 @@ class Soundness {
     const std::optional<Bytes> bytes = player.Host().GetFiles().ReadAll(player.SavePath());
     if (!bytes) return "no save file";
     std::string error;
-    if (!LoadnSAv::Decode(*bytes, error)) return "the save does not decode: " + error;
+    if (!save_record::Decode(*bytes, error)) return "the save does not decode: " + error;
     return {};
   }
 

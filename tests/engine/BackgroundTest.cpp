@@ -6,8 +6,8 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/Behaviour.h"
 #include "backends/headless/Headless.h"
+#include "engine/Behaviour.h"
 
 using namespace plk;
 using plk::headless::Headless;

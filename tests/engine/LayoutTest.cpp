@@ -1,9 +1,9 @@
 // Geometry and drawing: rect transforms, the canvas fit, nine-slice, text layout, the draw list.
 #include <gtest/gtest.h>
 
+#include "backends/headless/Headless.h"
 #include "engine/TextLayout.h"
 #include "engine/UiSprites.h"
-#include "backends/headless/Headless.h"
 
 using namespace plk;
 using plk::headless::Headless;
@@ -37,8 +37,8 @@ TEST(CanvasTest, TheReferenceLayoutFitsPhonesTabletsAndDesktopWindows) {
     float scale;
     Vec2 size;
   } cases[] = {
-      {1080, 1920, 1.0f, {1080, 1920}},      // reference
-      {1080, 2340, 1.0f, {1080, 2340}},      // tall phone: more height
+      {1080, 1920, 1.0f, {1080, 1920}},            // reference
+      {1080, 2340, 1.0f, {1080, 2340}},            // tall phone: more height
       {1536, 2048, 2048 / 1920.0f, {1440, 1920}},  // tablet 3:4: more width
       {1280, 720, 0.375f, {1280 / 0.375f, 1920}},  // landscape desktop window
   };

@@ -32,14 +32,15 @@ ClassRecord Sample() {
       {"ReserveLife", Value::Int32(5)},
   };
   std::get<Array>(r.members[2].value).items = {Value::Bool(false), Value::Bool(false)};
-  std::get<Array>(r.members[3].value).items[6] = Value::Int32(12);  // [1,2]
+  std::get<Array>(r.members[3].value).items[6] = Value::Int32(12);    // [1,2]
   std::get<Array>(r.members[4].value).items[16] = Value::Bool(true);  // [1,0,0]
   return r;
 }
 
 // What .NET's BinaryFormatter writes for that record, byte for byte.
 std::vector<uint8_t> Expected() {
-  std::vector<uint8_t> b = {0x00, 0x01, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0, 0, 0, 0, 0, 0, 0, 0x0C, 0x02, 0, 0, 0};
+  std::vector<uint8_t> b = {0x00, 0x01, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0,
+                            0,    0,    0, 0, 0, 0,    0x0C, 0x02, 0,    0,    0};
   auto str = [&](const std::string& s) {
     b.push_back(static_cast<uint8_t>(s.size()));
     b.insert(b.end(), s.begin(), s.end());
@@ -87,9 +88,9 @@ TEST(NrbfTest, EveryPrimitiveTypeAndLongStringsRoundTrip) {
   ClassRecord r;
   r.library = std::string(300, 'L');  // a length that needs two prefix bytes
   r.name = "Some+Class";
-  const PrimitiveType types[] = {PrimitiveType::Boolean, PrimitiveType::Byte,     PrimitiveType::Double,
-                                 PrimitiveType::Int16,   PrimitiveType::Int32,    PrimitiveType::Int64,
-                                 PrimitiveType::SByte,   PrimitiveType::Single,   PrimitiveType::TimeSpan,
+  const PrimitiveType types[] = {PrimitiveType::Boolean,  PrimitiveType::Byte,   PrimitiveType::Double,
+                                 PrimitiveType::Int16,    PrimitiveType::Int32,  PrimitiveType::Int64,
+                                 PrimitiveType::SByte,    PrimitiveType::Single, PrimitiveType::TimeSpan,
                                  PrimitiveType::DateTime, PrimitiveType::UInt16, PrimitiveType::UInt32,
                                  PrimitiveType::UInt64};
   int n = 0;
@@ -109,11 +110,11 @@ TEST(NrbfTest, EveryPrimitiveTypeAndLongStringsRoundTrip) {
 
 TEST(NrbfTest, AcceptsSingleArraysAsBinaryArraysAndInlineAndAnyLibrary) {
   std::vector<uint8_t> b = {0x00, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0};
-  b.insert(b.end(), {0x0C, 7, 0, 0, 0, 1, 'X'});                  // library 7, named "X"
-  b.insert(b.end(), {0x05, 1, 0, 0, 0, 1, 'C', 2, 0, 0, 0});        // class "C", two members
-  b.insert(b.end(), {1, 'a', 1, 'b', 7, 7, 8, 1, 7, 0, 0, 0});      // a: int[], b: bool[]; library 7
+  b.insert(b.end(), {0x0C, 7, 0, 0, 0, 1, 'X'});                // library 7, named "X"
+  b.insert(b.end(), {0x05, 1, 0, 0, 0, 1, 'C', 2, 0, 0, 0});    // class "C", two members
+  b.insert(b.end(), {1, 'a', 1, 'b', 7, 7, 8, 1, 7, 0, 0, 0});  // a: int[], b: bool[]; library 7
   b.insert(b.end(), {0x07, 9, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 0, 8, 5, 0, 0, 0, 6, 0, 0, 0});  // a inline
-  b.insert(b.end(), {0x09, 10, 0, 0, 0});                           // b by reference
+  b.insert(b.end(), {0x09, 10, 0, 0, 0});                                                          // b by reference
   b.insert(b.end(), {0x0F, 10, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0x0B});
   auto r = Read(b);
   ASSERT_TRUE(r.record) << r.error;
@@ -151,7 +152,13 @@ TEST(NrbfTest, DamagedDataIsRefusedWithAReason) {
       {"class is not the root", with(class_at + 1, 9), "root"},
       {"reference to nothing", with(first_value + 3, 0x33), "missing object"},
       {"null array member", with(first_value + 2, 0x0A), "null"},
-      {"data after the end", [&] { auto b = good; b.push_back(0); return b; }(), "follows the end"},
+      {"data after the end",
+       [&] {
+         auto b = good;
+         b.push_back(0);
+         return b;
+       }(),
+       "follows the end"},
       {"two members sharing one array", with(first_value + 8, 3), "same array"},
       {"huge array length", with(good.size() - 1 - 32 - 24 - 32 - 20 - 12 + 5, 0x7F), "past the end"},
   };

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
 #include "backends/headless/Headless.h"
+#include "engine/Behaviour.h"
 #include "support/ExpectLog.h"
 
 using namespace plk;
@@ -77,7 +77,8 @@ TEST_F(SceneTest, AScreenOpenedByADelayedCallIsStartedBeforeItIsFirstDrawn) {
   });
   auto& opener = host.GetScene().CreateRoot("Opener").AddComponent<Probe>();
   host.Frame();
-  opener.Invoke("Open", [&] { host.GetScene().Instantiate("Label"); }, 0.1);
+  opener.Invoke(
+      "Open", [&] { host.GetScene().Instantiate("Label"); }, 0.1);
   while (!host.GetScene().Find("Label")) host.Frame();
   EXPECT_EQ(host.DrawnTexts(), std::vector<std::string>{"filled"}) << "in the very frame it opened";
 }
@@ -101,6 +102,25 @@ TEST_F(SceneTest, FindWithTagSkipsHiddenAndRemovedScreens) {
   EXPECT_EQ(host.GetScene().FindWithTag("Screen"), b);
   host.GetScene().Destroy(b);
   EXPECT_EQ(host.GetScene().FindWithTag("Screen"), nullptr);
+}
+
+TEST_F(SceneTest, FindComponentGivesTheTaggedScreensComponentOrSaysWhatIsMissing) {
+  Scene& scene = host.GetScene();
+  {
+    test::ExpectLog no_node(log::Level::Warning, "no active node tagged \"Screen\"");
+    EXPECT_EQ(scene.FindComponent<Probe>("Screen"), nullptr);
+  }
+  Node* screen = scene.Instantiate("Screen");
+  EXPECT_EQ(scene.FindComponent<Probe>("Screen"), screen->GetComponent<Probe>());  // and nothing is logged
+  {
+    test::ExpectLog no_component(log::Level::Warning, "the node tagged \"Screen\" has no component");
+    EXPECT_EQ(scene.FindComponent<Filler>("Screen"), nullptr);
+  }
+  screen->SetActive(false);
+  {
+    test::ExpectLog hidden(log::Level::Warning, "no active node tagged \"Screen\"");
+    EXPECT_EQ(scene.FindComponent<Probe>("Screen"), nullptr);
+  }
 }
 
 TEST_F(SceneTest, AButtonMayRemoveItsOwnScreenWhichGoesAtTheEndOfTheFrame) {
@@ -131,7 +151,7 @@ struct Watcher : Behaviour {
   Node* other = nullptr;
   bool* saw_other_going = nullptr;
   void OnDestroy() override {
-    *saw_other_going = other->IsDestroyed();  // the other screen still exists while both go
+    *saw_other_going = other->IsDestroyed();         // the other screen still exists while both go
     GetNode().AddComponent<Probe>().label = "late";  // added while going: goes too
   }
 };

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
 #include "backends/headless/Headless.h"
+#include "engine/Behaviour.h"
 
 using namespace plk;
 using plk::headless::Headless;
@@ -41,7 +43,8 @@ TEST_F(SequenceTest, RealTimeWaitsGoOnWhilePausedGameTimeWaitsAndDelayedCallsDoN
   int real = 0, game = 0, delayed = 0;
   rec->StartSequence(rec->Counting(WaitRealtime(0.02).wait, &real, 1000));
   rec->StartSequence(rec->Counting(WaitGameTime(0.02).wait, &game, 1000));
-  rec->Invoke("Later", [&] { ++delayed; }, 0.05);
+  rec->Invoke(
+      "Later", [&] { ++delayed; }, 0.05);
   host.GetClock().SetTimeScale(0);
   host.Advance(1.0);
   // At 60 frames a second a 0.02 s wait spans two frames: 30 steps in a second.
@@ -180,7 +183,8 @@ TEST_F(SequenceTest, RemovingAScreenEndsItsSequencesAndDelayedCalls) {
   auto* component = screen->GetComponent<Screen>();
   component->StartSequence(component->Touching(counter));
   bool called = false;
-  component->Invoke("Late", [&] { called = true; }, 0.5);
+  component->Invoke(
+      "Late", [&] { called = true; }, 0.5);
   counter.reset();
   host.Frames(3);
   ASSERT_FALSE(watch.expired());
@@ -196,9 +200,12 @@ TEST_F(SequenceTest, RemovingAScreenEndsItsSequencesAndDelayedCalls) {
 
 TEST_F(SequenceTest, DelayedCallsRunInGameTimeInTheOrderTheyFallDueAndCanBeCancelled) {
   std::vector<std::string> order;
-  rec->Invoke("B", [&] { order.push_back("B"); }, 0.3);
-  rec->Invoke("A", [&] { order.push_back("A"); }, 0.1);
-  rec->Invoke("C", [&] { order.push_back("C"); }, 0.2);
+  rec->Invoke(
+      "B", [&] { order.push_back("B"); }, 0.3);
+  rec->Invoke(
+      "A", [&] { order.push_back("A"); }, 0.1);
+  rec->Invoke(
+      "C", [&] { order.push_back("C"); }, 0.2);
   EXPECT_TRUE(rec->IsInvoking("C"));
   rec->CancelInvoke("C");
   EXPECT_FALSE(rec->IsInvoking("C"));
@@ -216,6 +223,200 @@ TEST_F(SequenceTest, GameTimeWaitFollowsTheTimeScale) {
   EXPECT_EQ(count, 0);
   host.Advance(0.6);
   EXPECT_EQ(count, 1);
+}
+
+// --- Sub-sequences --------------------------------------------------------------------------------
+
+// Writes "name@frame" for each step, so a test sees what ran and in which frame.
+struct Steps {
+  const Clock& clock;
+  std::vector<std::string> log;
+  void Note(const std::string& what) { log.push_back(what + "@" + std::to_string(clock.FrameCount())); }
+};
+
+Sequence FramesThenNote(Steps& steps, std::string name, int frames) {
+  for (int i = 0; i < frames; ++i) co_await NextFrame();
+  steps.Note(name);
+}
+
+// A chain `depth` deep: each level notes its start, waits a frame, awaits the next level, notes its end.
+Sequence Nested(Steps& steps, int depth) {
+  steps.Note("in" + std::to_string(depth));
+  co_await NextFrame();
+  if (depth > 1) co_await Nested(steps, depth - 1);
+  steps.Note("out" + std::to_string(depth));
+}
+
+// Notes when the frame holding it goes, in the order frames are destroyed.
+struct Farewell {
+  std::vector<std::string>* log;
+  std::string name;
+  ~Farewell() { log->push_back(name); }
+};
+
+Sequence CountForever(std::shared_ptr<int> counter) {
+  while (true) {
+    co_await NextFrame();
+    ++*counter;
+  }
+}
+
+Sequence AwaitingForever(std::shared_ptr<int> counter) { co_await CountForever(std::move(counter)); }
+
+TEST_F(SequenceTest, AChildsWaitsTakeTimeAndItsParentGoesOnInTheSameStepItEnds) {
+  Steps steps{host.GetClock(), {}};
+  const long long f0 = host.GetClock().FrameCount();
+  auto parent = [](Steps& st) -> Sequence {
+    st.Note("parent");
+    co_await FramesThenNote(st, "child", 3);
+    st.Note("parent again");
+    co_await NextFrame();
+    st.Note("parent end");
+  };
+  rec->StartSequence(parent(steps));
+  host.Frames(5);
+  const auto at = [&](const char* what, long long frame) {
+    return std::string(what) + "@" + std::to_string(f0 + frame);
+  };
+  EXPECT_EQ(steps.log,
+            (std::vector<std::string>{at("parent", 0), at("child", 3), at("parent again", 3), at("parent end", 4)}));
+  EXPECT_EQ(host.GetEngine().GetScheduler().RunningCount(), 0u);
+}
+
+TEST_F(SequenceTest, AChildsGameTimeWaitStandsStillWhilePausedAndItsParentWithIt) {
+  bool after = false;
+  auto child = []() -> Sequence { co_await WaitGameTime(0.5); };
+  auto parent = [&](bool& done) -> Sequence {
+    co_await child();
+    done = true;
+  };
+  rec->StartSequence(parent(after));
+  host.Advance(0.3);
+  host.GetClock().SetTimeScale(0);
+  host.Advance(1.0);
+  EXPECT_FALSE(after);
+  host.GetClock().SetTimeScale(1);
+  host.Advance(0.15);
+  EXPECT_FALSE(after);
+  host.Advance(0.1);
+  EXPECT_TRUE(after);
+}
+
+TEST_F(SequenceTest, AChildThatNeverWaitsAndAnEmptyOneHandBackAtOnce) {
+  Steps steps{host.GetClock(), {}};
+  auto parent = [](Steps& st) -> Sequence {
+    co_await FramesThenNote(st, "child", 0);
+    co_await Sequence();
+    st.Note("parent");
+  };
+  rec->StartSequence(parent(steps));
+  const std::string now = "@" + std::to_string(host.GetClock().FrameCount());
+  EXPECT_EQ(steps.log, (std::vector<std::string>{"child" + now, "parent" + now}));
+}
+
+TEST_F(SequenceTest, NestedChainsUnwindInOrderOneFrameALevelEachWay) {
+  for (int depth : {1, 2, 3}) {
+    SCOPED_TRACE(depth);
+    Steps steps{host.GetClock(), {}};
+    const long long f0 = host.GetClock().FrameCount();
+    rec->StartSequence(Nested(steps, depth));
+    host.Frames(depth + 1);
+    std::vector<std::string> expected;
+    const auto at = [&](const std::string& what, int level, long long frame) {
+      return what + std::to_string(level) + "@" + std::to_string(f0 + frame);
+    };
+    for (int d = depth; d >= 1; --d) expected.push_back(at("in", d, depth - d));
+    for (int d = 1; d <= depth; ++d) expected.push_back(at("out", d, depth));
+    EXPECT_EQ(steps.log, expected);
+    EXPECT_EQ(host.GetEngine().GetScheduler().RunningCount(), 0u);
+  }
+}
+
+TEST_F(SequenceTest, StoppingTheParentEndsItsChildAndGrandchildInnermostFirst) {
+  std::vector<std::string> gone;
+  auto counter = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = counter;
+  auto middle = [](std::vector<std::string>& log, std::shared_ptr<int> c) -> Sequence {
+    Farewell farewell{&log, "middle"};
+    co_await CountForever(std::move(c));
+  };
+  auto top = [&](std::vector<std::string>& log, std::shared_ptr<int> c) -> Sequence {
+    Farewell farewell{&log, "top"};
+    co_await middle(log, std::move(c));
+  };
+  SequenceHandle handle = rec->StartSequence(top(gone, std::move(counter)));
+  host.Frames(3);
+  ASSERT_FALSE(watch.expired());
+  EXPECT_EQ(*watch.lock(), 3);
+
+  rec->StopSequence(handle);
+  EXPECT_TRUE(watch.expired());  // the innermost frame, and what it held, is gone at once
+  EXPECT_EQ(gone, (std::vector<std::string>{"middle", "top"}));
+  EXPECT_FALSE(rec->IsRunning(handle));
+  rec->StopSequence(handle);  // still a harmless weak handle
+  host.Frames(2);
+}
+
+TEST_F(SequenceTest, AChildThatStopsItsOwnChainEndsAtItsNextWait) {
+  Steps steps{host.GetClock(), {}};
+  SequenceHandle handle;
+  auto child = [](Recorder& r, SequenceHandle& me, Steps& st) -> Sequence {
+    co_await NextFrame();
+    r.StopSequence(me);
+    st.Note("child goes on to its wait");
+    co_await NextFrame();
+    st.Note("never");
+  };
+  auto parent = [&](Steps& st) -> Sequence {
+    co_await child(*rec, handle, st);
+    st.Note("never");
+  };
+  handle = rec->StartSequence(parent(steps));
+  host.Frames(3);
+  ASSERT_EQ(steps.log.size(), 1u);
+  EXPECT_EQ(steps.log[0].rfind("child goes on to its wait", 0), 0u);
+  EXPECT_EQ(host.GetEngine().GetScheduler().RunningCount(), 0u);
+}
+
+TEST_F(SequenceTest, RemovingAScreenEndsAParentAndTheChildItAwaits) {
+  host.GetEngine().GetTemplates().Register("Screen", [](Node& root) { root.AddComponent<Screen>(); });
+  Node* screen = host.GetScene().Instantiate("Screen");
+  auto* component = screen->GetComponent<Screen>();
+  auto counter = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = counter;
+  component->StartSequence(AwaitingForever(std::move(counter)));
+  host.Frames(3);
+  ASSERT_FALSE(watch.expired());
+
+  host.GetScene().Destroy(screen);
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(host.GetEngine().GetScheduler().RunningCount(), 0u);
+  host.Frames(2);
+}
+
+TEST_F(SequenceTest, AChildsExceptionReachesItsParentAndUncaughtLeavesTheFrame) {
+  auto failing = []() -> Sequence {
+    co_await NextFrame();
+    throw std::runtime_error("child failed");
+  };
+  std::string caught;
+  auto catching = [&](std::string& what) -> Sequence {
+    try {
+      co_await failing();
+    } catch (const std::runtime_error& e) {
+      what = e.what();
+    }
+    co_await NextFrame();
+  };
+  rec->StartSequence(catching(caught));
+  host.Frame();
+  EXPECT_EQ(caught, "child failed");
+
+  auto passing_on = [&]() -> Sequence { co_await failing(); };
+  rec->StartSequence(passing_on());
+  EXPECT_THROW(host.Frame(), std::runtime_error);
+  host.Frames(2);
+  EXPECT_EQ(host.GetEngine().GetScheduler().RunningCount(), 0u);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Shared service implementations: crash-safe files, the preference file, JPEG decoding, randomness,
+// Shared service implementations: crash-safe files, the preference file, JPEG decoding, pictures, randomness,
 // calls posted from other threads and the background notification.
 #include <gtest/gtest.h>
 #include <png.h>
@@ -8,10 +8,10 @@
 #include <set>
 #include <thread>
 
-#include "engine/Behaviour.h"
-#include "backends/shared/DiskFiles.h"
-#include "engine/Random.h"
 #include "backends/headless/Headless.h"
+#include "backends/shared/DiskFiles.h"
+#include "engine/Behaviour.h"
+#include "engine/Random.h"
 #include "support/ExpectLog.h"
 #include "support/TestPictures.h"
 
@@ -112,6 +112,34 @@ TEST(PngDecoderTest, DecodesTransparencyAndRefusesDamagedFiles) {
   test::ExpectLog refused(log::Level::Warning, "not a readable PNG");
   for (Bytes bad : {Bytes{}, Bytes(png.begin(), png.begin() + png.size() / 2), Bytes(64, 0x89)})
     EXPECT_FALSE(host.codecs.DecodePng(bad)) << bad.size() << " bytes";
+}
+
+TEST(HeadlessPicturesTest, HoldsDecodedPicturesUntilReleasedAndNeverGivesAHandleTwice) {
+  Headless host;
+  Pictures& pictures = *host.GetEngine().GetServices().pictures;
+  const size_t held = host.pictures.Held();
+  const PictureHandle photo = pictures.Decode(test::SolidJpeg(32, 16, 200, 40, 40), PictureFormat::Jpeg);
+  ASSERT_NE(photo, 0u);
+  EXPECT_EQ(pictures.SizeOf(photo).width, 32);
+  EXPECT_EQ(pictures.SizeOf(photo).height, 16);
+  EXPECT_NEAR(host.pictures.PixelsOf(photo)->Pixel(5, 5)[0], 200, 4);
+  {
+    // A JPEG is not read as a PNG: each format is asked for by name.
+    test::ExpectLog refused(log::Level::Warning, "not a readable PNG");
+    EXPECT_EQ(pictures.Decode(test::SolidJpeg(8, 8, 1, 2, 3), PictureFormat::Png), 0u);
+  }
+  pictures.Release(photo);
+  EXPECT_EQ(host.pictures.Held(), held) << "released pixels are freed";
+  EXPECT_EQ(pictures.SizeOf(photo).width, 0) << "a released handle names nothing";
+  pictures.Release(photo);  // twice is harmless
+  const PictureHandle next = pictures.Make(std::make_shared<const Bitmap>(2, 2));
+  EXPECT_GT(next, photo);
+  {
+    const PictureRef adopted = BackendPicture::Adopt(pictures, next);
+    EXPECT_EQ(adopted->Width(), 2);
+  }
+  EXPECT_EQ(host.pictures.PixelsOf(next), nullptr) << "the last reference released it";
+  EXPECT_EQ(BackendPicture::Adopt(pictures, 0), nullptr);
 }
 
 TEST(RandomTest, RangeIsHalfOpenAndASeedRepeatsTheStream) {

@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
+#include "backends/headless/Headless.h"
 #include "engine/Log.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/UiSprites.h"
-#include "backends/headless/Headless.h"
 
 using namespace plk;
 
@@ -23,10 +24,13 @@ TEST(SpriteLibraryTest, EveryShippedInterfacePictureDecodesAsASquareWithTranspar
     SpriteRef sprite = host.GetEngine().GetSprites().Get(name);
     ASSERT_NE(sprite, ui::NeutralCard()) << name;
     EXPECT_EQ(sprite->name, "ui/" + name);
-    EXPECT_EQ(sprite->bitmap->width, 256) << name;
-    EXPECT_EQ(sprite->bitmap->height, 256) << name;
+    ASSERT_TRUE(sprite->picture) << name;
+    EXPECT_EQ(sprite->width(), 256) << name;
+    EXPECT_EQ(sprite->height(), 256) << name;
+    const Bitmap* pixels = host.pictures.PixelsOf(sprite->picture->Handle());
+    ASSERT_NE(pixels, nullptr) << name;
     if (name != "card_back") {
-      EXPECT_EQ(sprite->bitmap->Pixel(0, 0)[3], 0) << name << ": corners are transparent";
+      EXPECT_EQ(pixels->Pixel(0, 0)[3], 0) << name << ": corners are transparent";
     }
     ++count;
   }
@@ -49,38 +53,43 @@ TEST(SpriteLibraryTest, PicturesLoadOnceAndAMissingOneIsANeutralCardLoggedOnce) 
 
 // A backend that fetches pictures itself: the library takes the picture it offers, size and all, and
 // reads no file for it; what it does not offer is read and decoded as everywhere else.
-class FetchingDecoder : public ImageCodecs {
+class FetchingPictures : public headless::HeadlessPictures {
  public:
+  using HeadlessPictures::HeadlessPictures;
   std::vector<std::string> asked;
-  std::optional<Bitmap> PackagedPicture(const std::string& path) override {
+  PictureHandle offered = 0;
+  PictureHandle LoadPackaged(const std::string& path) override {
     asked.push_back(path);
-    if (path.find("/ui/clock.png") == std::string::npos) return std::nullopt;
-    Bitmap picture;
-    picture.width = 300;
-    picture.height = 200;
-    return picture;
+    if (path.find("/ui/clock.png") == std::string::npos) return 0;
+    return offered = Make(std::make_shared<const Bitmap>(300, 200));
   }
 };
 
 TEST(SpriteLibraryTest, APictureTheBackendLoadsItselfKeepsItsSizeAndNeedsNoFile) {
   headless::Headless host(Options::WithGameAssets());
-  FetchingDecoder decoder;
+  FetchingPictures pictures(host.codecs);
   Services services = host.GetEngine().GetServices();
-  services.image_decoder = &decoder;
-  SpriteLibrary sprites(services);
+  services.pictures = &pictures;
+  auto sprites = std::make_unique<SpriteLibrary>(services);
 
-  SpriteRef clock = sprites.Get("clock");
+  SpriteRef clock = sprites->Get("clock");
   ASSERT_NE(clock, ui::NeutralCard());
   EXPECT_EQ(clock->name, "ui/clock");
   EXPECT_EQ(clock->width(), 300);
   EXPECT_EQ(clock->height(), 200);
-  EXPECT_TRUE(clock->bitmap->rgba.empty());
-  EXPECT_EQ(sprites.Get("clock"), clock);
+  EXPECT_EQ(clock->picture->Handle(), pictures.offered);
+  EXPECT_EQ(sprites->Get("clock"), clock);
 
-  SpriteRef hand = sprites.Get("hand");
+  SpriteRef hand = sprites->Get("hand");
   EXPECT_EQ(hand->width(), 256) << "read from its file and decoded";
-  EXPECT_EQ(hand->bitmap->rgba.size(), 256u * 256u * 4u);
-  EXPECT_EQ(decoder.asked.size(), 2u) << "each picture asked for once";
+  EXPECT_EQ(pictures.PixelsOf(hand->picture->Handle())->rgba.size(), 256u * 256u * 4u);
+  EXPECT_EQ(pictures.asked.size(), 2u) << "each picture asked for once";
+
+  // The library releases its pictures when it goes, and the backend their pixels.
+  clock.reset();
+  hand.reset();
+  sprites.reset();
+  EXPECT_EQ(pictures.Held(), 0u);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "backends/shared/DiskFiles.h"
-#include "engine/Log.h"
 #include "backends/shared/ImageCodecs.h"
 #include "backends/shared/PictureLimits.h"
+#include "engine/Log.h"
 
 namespace {
 

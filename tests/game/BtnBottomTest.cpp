@@ -5,11 +5,11 @@
 #include <functional>
 
 #include "app/common/Game.h"
+#include "backends/headless/Headless.h"
+#include "engine/Random.h"
 #include "game/BtnBottom.h"
 #include "game/GamePlay.h"
 #include "game/TimeBar.h"
-#include "engine/Random.h"
-#include "backends/headless/Headless.h"
 #include "state/GameData.h"
 
 using namespace plk;

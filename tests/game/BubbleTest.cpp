@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/common/Game.h"
-#include "game/Bubble.h"
 #include "backends/headless/Headless.h"
+#include "game/Bubble.h"
 
 using namespace plk;
 

@@ -6,9 +6,9 @@
 #include <set>
 
 #include "app/common/Game.h"
-#include "game/GamePlay.h"
-#include "engine/Random.h"
 #include "backends/headless/Headless.h"
+#include "engine/Random.h"
+#include "game/GamePlay.h"
 #include "state/GameData.h"
 
 using namespace plk;
@@ -162,7 +162,8 @@ TEST_F(LevelGenerationTest, TheRevealTurnsEachPictureOnceAndThenThePicturesCanBe
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(host.IsInteractable("GamePlay/FourPics/" + std::to_string(i)));
   std::map<int, int> changes;
   std::array<std::string, 3> shown;
-  for (int i = 0; i < 3; ++i) shown[static_cast<size_t>(i)] = host.SpriteOf("GamePlay/FourPics/" + std::to_string(i) + "/Image");
+  for (int i = 0; i < 3; ++i)
+    shown[static_cast<size_t>(i)] = host.SpriteOf("GamePlay/FourPics/" + std::to_string(i) + "/Image");
   for (int frame = 0; frame < 200; ++frame) {
     host.Frame();
     for (int i = 0; i < 3; ++i) {

@@ -5,15 +5,16 @@
 #include <unistd.h>
 
 #include <climits>
-#include <filesystem>
+#include <optional>
 #include <sstream>
 
+#include "backends/headless/TemporaryFolder.h"
 #include "backends/shared/DiskFiles.h"
 #include "engine/Nrbf.h"
 #include "state/LoadnSAv.h"
+#include "state/SaveRecord.h"
 
 using namespace plk;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -99,32 +100,28 @@ std::string Show(const Bytes& file) {
 class DotNetPeerTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = new std::string(fs::temp_directory_path() / ("plinketo-peer-" + std::to_string(getpid())));
-    fs::create_directories(*dir_);
+    dir_.emplace("plinketo-peer");
     // The assembly must be named "Assembly-CSharp" for the formatter to find "LoadnSAv+DataGame".
-    built_ = RunProgram({"mcs", "-nologo", "-out:" + *dir_ + "/Assembly-CSharp.exe",
-                  std::string(PLINKETO_SOURCE_DIR) + "/tests/interop/SavePeer.cs"})
+    built_ = RunProgram({"mcs", "-nologo", "-out:" + dir_->Path() + "/Assembly-CSharp.exe",
+                         std::string(PLINKETO_SOURCE_DIR) + "/tests/interop/SavePeer.cs"})
                  .has_value();
   }
-  static void TearDownTestSuite() {
-    fs::remove_all(*dir_);
-    delete dir_;
-  }
+  static void TearDownTestSuite() { dir_.reset(); }
   void SetUp() override { ASSERT_TRUE(built_) << "the C# peer did not build: is mono-devel installed (mcs, mono)?"; }
 
   static std::optional<std::string> Peer(std::vector<std::string> args) {
-    args.insert(args.begin(), {"mono", *dir_ + "/Assembly-CSharp.exe"});
+    args.insert(args.begin(), {"mono", dir_->Path() + "/Assembly-CSharp.exe"});
     return RunProgram(args);
   }
-  static std::string Path(const std::string& name) { return *dir_ + "/" + name; }
+  static std::string Path(const std::string& name) { return dir_->Path() + "/" + name; }
 
-  static inline std::string* dir_ = nullptr;
+  static inline std::optional<headless::TemporaryFolder> dir_;
   static inline bool built_ = false;
 };
 
 TEST_F(DotNetPeerTest, DotNetReadsEveryMemberWeWrite) {
   for (const auto& values : {LoadnSAv::Capture(GameData{}), Full()}) {
-    Bytes ours = LoadnSAv::Encode(values);
+    Bytes ours = save_record::Encode(values);
     ASSERT_TRUE(WriteFileAtomically(Path("ours.dat"), ours));
     auto printed = Peer({"read", Path("ours.dat")});
     ASSERT_TRUE(printed) << "the formatter refused our file";
@@ -135,17 +132,17 @@ TEST_F(DotNetPeerTest, DotNetReadsEveryMemberWeWrite) {
 TEST_F(DotNetPeerTest, WeReadExactlyWhatDotNetWrites) {
   ASSERT_TRUE(Peer({"write", Path("theirs.dat"), "full"}));
   std::string error;
-  auto decoded = LoadnSAv::Decode(*ReadWholeFile(Path("theirs.dat")), error);
+  auto decoded = save_record::Decode(*ReadWholeFile(Path("theirs.dat")), error);
   ASSERT_TRUE(decoded) << error;
   EXPECT_TRUE(*decoded == Full());
-  EXPECT_EQ(Show(*ReadWholeFile(Path("theirs.dat"))), Show(LoadnSAv::Encode(Full())));
+  EXPECT_EQ(Show(*ReadWholeFile(Path("theirs.dat"))), Show(save_record::Encode(Full())));
 }
 
 TEST_F(DotNetPeerTest, OurFilesAreByteForByteTheFormattersOwn) {
   for (const char* variant : {"defaults", "full"}) {
     ASSERT_TRUE(Peer({"write", Path("golden.dat"), variant}));
     Bytes theirs = *ReadWholeFile(Path("golden.dat"));
-    Bytes ours = LoadnSAv::Encode(std::string(variant) == "full" ? Full() : LoadnSAv::Capture(GameData{}));
+    Bytes ours = save_record::Encode(std::string(variant) == "full" ? Full() : LoadnSAv::Capture(GameData{}));
     EXPECT_EQ(ours, theirs) << variant;
   }
 }

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "app/common/Game.h"
-#include "menus/MenuMain.h"
 #include "backends/headless/Headless.h"
+#include "menus/MenuMain.h"
 #include "rewards/Retry.h"
 #include "state/GameData.h"
 #include "state/LoadnSAv.h"

@@ -1,17 +1,16 @@
 // The options panel: switches, bounded two-player settings, saving on close, the menu, fitting texts.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
 #include "app/common/Game.h"
+#include "backends/headless/Headless.h"
+#include "backends/headless/TemporaryFolder.h"
 #include "menus/MenuMain.h"
 #include "menus/Options.h"
-#include "backends/headless/Headless.h"
 #include "state/GameData.h"
 
 using namespace plk;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -20,20 +19,13 @@ const char* const STEPPERS[] = {"Player1/Win/Minus", "Player1/Win/Plus", "Player
                                 "Player2/Win/Minus", "Player2/Win/Plus", "Player2/Try/Minus", "Player2/Try/Plus"};
 
 struct OptionsTest : ::testing::Test {
-  std::string folder = (fs::temp_directory_path() / ("plinketo-options-" + std::to_string(::getpid()))).string();
+  headless::TemporaryFolder scratch{"plinketo-options"};
+  const std::string folder = scratch.Path();
   headless::MemoryPrefs device_prefs;
   std::unique_ptr<headless::Headless> host;
   Settings settings;
 
-  void SetUp() override {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    Launch();
-  }
-  void TearDown() override {
-    host.reset();
-    fs::remove_all(folder);
-  }
+  void SetUp() override { Launch(); }
   // Starts the game as a fresh process would, on the same saved files and preferences.
   void Launch(const std::string& language = "en") {
     host.reset();

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "app/common/Game.h"
+#include "backends/headless/Headless.h"
 #include "menus/HowToPlay.h"
+#include "menus/Info.h"
 #include "menus/MenuMain.h"
 #include "menus/Tuto.h"
-#include "backends/headless/Headless.h"
 #include "texts/Trad.h"
 
 using namespace plk;
@@ -168,7 +169,8 @@ TEST_F(RulesScreensTest, TheNoticeShowsItsTopicAndClosesBackToAnUnchangedScreen)
   ASSERT_TRUE(Touchable("Retry/Block/Card/ButtonRetry"));
   OpenNotice(Info::VIDEO_NOT_READY, false);
   host->Frame();
-  EXPECT_FALSE(Touchable("Retry/Block/Card/ButtonRetry")) << "the notice takes the touches meant for the screen beneath";
+  EXPECT_FALSE(Touchable("Retry/Block/Card/ButtonRetry"))
+      << "the notice takes the touches meant for the screen beneath";
   ASSERT_TRUE(host->Tap("Info/Card/Quit"));
   host->Frame();
   EXPECT_EQ(Open(*host, "Info"), 0);

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/common/Game.h"
-#include "menus/TrophyPage.h"
 #include "backends/headless/Headless.h"
+#include "menus/TrophyPage.h"
 #include "state/GameData.h"
 
 using namespace plk;

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/common/Game.h"
-#include "menus/TutoSTep.h"
 #include "backends/headless/Headless.h"
+#include "menus/MOveDots.h"
+#include "menus/TutoSTep.h"
 #include "rewards/Retry.h"
 #include "state/GameData.h"
 #include "texts/Trad.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/common/Game.h"
-#include "game/GamePlay.h"
-#include "engine/Random.h"
 #include "backends/headless/Headless.h"
+#include "engine/Random.h"
+#include "game/GamePlay.h"
 #include "rewards/Retry.h"
 #include "services/AnalyticsEvents.h"
 #include "state/GameData.h"

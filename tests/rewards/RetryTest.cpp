@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/common/Game.h"
+#include "backends/headless/Headless.h"
+#include "engine/Random.h"
 #include "game/BonusStrip.h"
 #include "game/GamePlay.h"
-#include "engine/Random.h"
-#include "backends/headless/Headless.h"
 #include "rewards/Retry.h"
 #include "state/GameData.h"
 #include "texts/Trad.h"
@@ -122,8 +122,8 @@ TEST_F(RetryTest, ThePlayerLevelDecidesBetweenRatingRulesAndMessage) {
     } else {
       After(0, 0, 0);
     }
-    const std::string what = "level " + std::to_string(c.level) + (c.rated ? " rated" : "") +
-                             (c.from_start ? " pre-game" : "");
+    const std::string what =
+        "level " + std::to_string(c.level) + (c.rated ? " rated" : "") + (c.from_start ? " pre-game" : "");
     EXPECT_EQ(Shown("/ButtonRate"), c.rate) << what;
     EXPECT_EQ(Shown("/ButtonHowTo"), c.how_to) << what;
     EXPECT_EQ(Shown("/BtnMail"), c.mail) << what;

@@ -48,9 +48,7 @@ struct AdManagerTest : ::testing::Test {
     host->video.FinishWatching(to_the_end);
     host->Frame();
   }
-  ContinueScreen* Open(const char* name) {
-    return host->GetScene().Instantiate(name)->GetComponent<ContinueScreen>();
-  }
+  ContinueScreen* Open(const char* name) { return host->GetScene().Instantiate(name)->GetComponent<ContinueScreen>(); }
 };
 
 TEST_F(AdManagerTest, RequestsAreNonPersonalisedUntilConsentIsGiven) {
@@ -85,7 +83,9 @@ TEST_F(AdManagerTest, ABoosterVideoAddsToItsReserveAndShowsTheStrip) {
   struct Case {
     int kind;
     int GameData::*reserve;
-  } cases[] = {{0, &GameData::ReserveLife}, {1, &GameData::ReserveTime}, {2, &GameData::ReservePause},
+  } cases[] = {{0, &GameData::ReserveLife},
+               {1, &GameData::ReserveTime},
+               {2, &GameData::ReservePause},
                {3, &GameData::ReserveNext}};
   for (auto c : cases) {
     data->RewardedItemToGive = c.kind;

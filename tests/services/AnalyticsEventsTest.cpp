@@ -14,10 +14,8 @@ TEST(AnalyticsEventsTest, EventsNeedAnalyticsOnAndNoTestBuildTutorialEventsOnlyN
   struct Case {
     bool enabled, debug;
     std::vector<std::string> sent;
-  } cases[] = {{true, false, {"Normal : Classic", "Tuto"}},
-               {false, false, {"Tuto"}},
-               {true, true, {}},
-               {false, true, {}}};
+  } cases[] = {
+      {true, false, {"Normal : Classic", "Tuto"}}, {false, false, {"Tuto"}}, {true, true, {}}, {false, true, {}}};
   for (auto& c : cases) {
     headless::Headless host;
     Settings settings;

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/common/Game.h"
+#include "backends/headless/Headless.h"
 #include "game/BonusStrip.h"
 #include "menus/TutoSTep.h"
-#include "backends/headless/Headless.h"
 #include "state/GameData.h"
 #include "texts/Trad.h"
 

@@ -37,8 +37,7 @@ TEST_F(ReminderTest, LeavingSchedulesSixRemindersWithTheLevelAndTheGoal) {
     const auto& r = host->notifications.scheduled[static_cast<size_t>(id)];
     EXPECT_EQ(r.id, id);
     EXPECT_EQ(r.title, "Plinketo");
-    EXPECT_EQ(r.message,
-              "You are level: 0\nTo go to the next level you have to succeed 1 levels in a row");
+    EXPECT_EQ(r.message, "You are level: 0\nTo go to the next level you have to succeed 1 levels in a row");
     EXPECT_TRUE(r.sound && r.vibrate);
   }
 }

@@ -11,10 +11,12 @@
 #include <memory>
 
 #include "app/common/Game.h"
-#include "backends/shared/DiskFiles.h"
 #include "backends/headless/Headless.h"
+#include "backends/headless/TemporaryFolder.h"
+#include "backends/shared/DiskFiles.h"
 #include "state/GameData.h"
 #include "state/LoadnSAv.h"
+#include "state/SaveRecord.h"
 #include "support/ExpectLog.h"
 
 using namespace plk;
@@ -24,15 +26,11 @@ namespace {
 
 // One folder and one preference store that outlive each run, as a device's do.
 struct LoadnSAvTest : ::testing::Test {
-  std::string folder = (fs::temp_directory_path() / ("plinketo-save-" + std::to_string(::getpid()))).string();
+  headless::TemporaryFolder scratch{"plinketo-save"};
+  const std::string folder = scratch.Path();
   headless::MemoryPrefs device_prefs;
   std::unique_ptr<headless::Headless> run;
 
-  void SetUp() override { fs::remove_all(folder), fs::create_directories(folder); }
-  void TearDown() override {
-    run.reset();
-    fs::remove_all(folder);
-  }
   std::string SaveFile() const { return folder + "/Plinketo.dat"; }
 
   // Starts the game as a fresh process would: new record, load of the save.
@@ -52,7 +50,7 @@ struct LoadnSAvTest : ::testing::Test {
   std::optional<LoadnSAv::DataGame> FileContent() const {
     std::string error;
     auto bytes = ReadWholeFile(SaveFile());
-    return bytes ? LoadnSAv::Decode(*bytes, error) : std::nullopt;
+    return bytes ? save_record::Decode(*bytes, error) : std::nullopt;
   }
 };
 
@@ -149,7 +147,7 @@ TEST_F(LoadnSAvTest, AnUnusableFileIsKeptAsideAndTheMirrorBringsProgressBack) {
   }();
   const Bytes wrong_shape = [&] {
     LoadnSAv::DataGame d;
-    Bytes b = LoadnSAv::Encode(d);
+    Bytes b = save_record::Encode(d);
     std::string s(b.begin(), b.end());
     // Declare TutoDone with 3 entries: the record's array has 2.
     size_t at = s.find(std::string("\x0F\x03\x00\x00\x00\x02\x00\x00\x00", 9));
@@ -317,7 +315,7 @@ TEST_F(LoadnSAvTest, ValuesOutOfRangeAreBroughtBack) {
   d.MultiLevelToWin = {1000, 1};
   d.Records[0][1] = -7;
   d.PlayNumber[1][0] = INT_MAX;
-  Bytes b = LoadnSAv::Encode(d);
+  Bytes b = save_record::Encode(d);
   std::ofstream(SaveFile(), std::ios::binary).write(reinterpret_cast<const char*>(b.data()), b.size());
   GameData& g = Start();
   EXPECT_EQ(g.Level, (std::array<int, 2>{17, 0}));

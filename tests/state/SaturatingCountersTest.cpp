@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "app/common/Game.h"
-#include "game/GamePlay.h"
 #include "backends/headless/Headless.h"
+#include "game/GamePlay.h"
 #include "rewards/Retry.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsEvents.h"

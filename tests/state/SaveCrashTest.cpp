@@ -6,27 +6,26 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <random>
 #include <thread>
 
+#include "backends/headless/TemporaryFolder.h"
 #include "backends/shared/DiskFiles.h"
 #include "state/LoadnSAv.h"
+#include "state/SaveRecord.h"
 
 using namespace plk;
-namespace fs = std::filesystem;
 
 namespace {
 
 TEST(SaveCrashTest, KillingASaveMidwayNeverLeavesADamagedFile) {
-  const fs::path dir = fs::temp_directory_path() / ("plinketo-crash-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  const std::string path = (dir / "Plinketo.dat").string();
+  const headless::TemporaryFolder dir("plinketo-crash");
+  const std::string path = dir.Path() + "/Plinketo.dat";
   LoadnSAv::DataGame a, b;
   a.PlayerLevel = {1, 1};
   b.PlayerLevel = {2, 2};
   b.Records[1][3] = 99999;
-  const Bytes bytes_a = LoadnSAv::Encode(a), bytes_b = LoadnSAv::Encode(b);
+  const Bytes bytes_a = save_record::Encode(a), bytes_b = save_record::Encode(b);
   ASSERT_TRUE(WriteFileAtomically(path, bytes_a));
 
   std::mt19937 rng(1234);
@@ -49,11 +48,10 @@ TEST(SaveCrashTest, KillingASaveMidwayNeverLeavesADamagedFile) {
     std::string error;
     auto content = ReadWholeFile(path);
     ASSERT_TRUE(content) << "round " << round;
-    auto decoded = LoadnSAv::Decode(*content, error);
+    auto decoded = save_record::Decode(*content, error);
     ASSERT_TRUE(decoded) << "round " << round << ": " << error;
     EXPECT_TRUE(*decoded == a || *decoded == b) << "round " << round;
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

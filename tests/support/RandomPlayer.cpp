@@ -3,20 +3,17 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <sstream>
-#include <stdexcept>
 
 #include "app/common/Game.h"
-#include "game/GamePlay.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "game/GamePlay.h"
 #include "state/GameData.h"
 #include "twoplayer/MultiPlayer.h"
 
 namespace plk::test {
 namespace {
-namespace fs = std::filesystem;
 
 constexpr size_t TRAIL_LENGTH = 60;      // actions kept for a failure message
 constexpr double FRAME = 1.0 / 60;       // [s]
@@ -55,9 +52,6 @@ long FromEnvironment(const char* name, long fallback) {
 }
 
 RandomPlayer::RandomPlayer(Options options) : options_(options), state_(options.seed) {
-  std::string pattern = (fs::temp_directory_path() / "plinketo-player-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-  persistent_dir_ = pattern;
   // Other lines are the game's chatter; warnings and errors are what a test must see.
   previous_sink_ = log::SetSink([this](log::Level level, std::string_view message) {
     if (level != log::Level::Warning && level != log::Level::Error) return;
@@ -70,8 +64,6 @@ RandomPlayer::RandomPlayer(Options options) : options_(options), state_(options.
 RandomPlayer::~RandomPlayer() {
   host_.reset();
   log::SetSink(std::move(previous_sink_));
-  std::error_code ec;
-  fs::remove_all(persistent_dir_, ec);
 }
 
 uint64_t RandomPlayer::Next() {  // splitmix64: small, and the same stream on every compiler
@@ -89,7 +81,7 @@ GameData& RandomPlayer::Data() const { return *GameData::instance; }
 void RandomPlayer::Restart() {
   ++runs_;
   headless::Options o = headless::Options::WithGameAssets();
-  o.persistent_path = persistent_dir_;
+  o.persistent_path = persistent_dir_.Path();
   RuntimePlatform platform = RuntimePlatform::Desktop;
   if (options_.vary_device) {
     const Device& d = DEVICES[static_cast<size_t>(Below(static_cast<int>(std::size(DEVICES))))];

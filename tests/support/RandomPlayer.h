@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "app/common/Settings.h"
+#include "backends/headless/Headless.h"
+#include "backends/headless/TemporaryFolder.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
-#include "backends/headless/Headless.h"
 
 namespace plk {
 class GameData;
@@ -85,7 +86,7 @@ class RandomPlayer {
 
   headless::Headless& Host() { return *host_; }
   GameData& Data() const;
-  std::string SavePath() const { return persistent_dir_ + "/Plinketo.dat"; }
+  std::string SavePath() const { return persistent_dir_.Path() + "/Plinketo.dat"; }
   int Runs() const { return runs_; }
   long StepsTaken() const { return steps_; }
   // Real time since a button could last be reached, a video excepted [s].
@@ -123,8 +124,8 @@ class RandomPlayer {
   std::string WhatIsAt(Vec2 screen_point) const;  // for the trail
 
   Options options_;
-  uint64_t state_;  // the player's own stream, apart from the game's
-  std::string persistent_dir_;
+  uint64_t state_;                                               // the player's own stream, apart from the game's
+  headless::TemporaryFolder persistent_dir_{"plinketo-player"};  // outlives each run, as a device's folder does
   std::unique_ptr<headless::Headless> host_;
   Settings settings_;
   log::Sink previous_sink_;

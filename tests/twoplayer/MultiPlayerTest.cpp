@@ -5,8 +5,8 @@
 #include <set>
 
 #include "app/common/Game.h"
-#include "engine/Random.h"
 #include "backends/headless/Headless.h"
+#include "engine/Random.h"
 #include "state/GameData.h"
 #include "twoplayer/MultiPlayer.h"
 

@@ -1,11 +1,10 @@
 // Renders the real game to a PNG without a display, optionally after a script of waits and taps, or
-// the whole gallery: every screen and state of app/common/Gallery at every size and in every language.
+// the whole gallery: every screen and state of Gallery.h at every size and in every language.
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -15,18 +14,20 @@
 #include <system_error>
 #include <vector>
 
-#include "app/common/Gallery.h"
+#include "Gallery.h"
 #include "app/common/Game.h"
+#include "backends/headless/Driver.h"
+#include "backends/headless/TemporaryFolder.h"
+#include "backends/sdl/DesktopApp.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
-#include "backends/sdl/DesktopApp.h"
+#include "ui/Names.h"
 
 namespace {
 
-using plk::PointerEvent;
-
-constexpr double STEP = 1.0 / 60.0;  // [s] of every frame, so shots repeat exactly
+using plk::headless::Driver;
+using plk::headless::TemporaryFolder;
 
 constexpr const char* USAGE =
     "usage: plinketo_screenshot --out FILE.png [--size WxH] [--lang CODE] [--seed N] [--data-dir DIR]\n"
@@ -149,54 +150,29 @@ ToolArgs ParseToolArgs(const std::vector<std::string>& rest) {
   return out;
 }
 
-void RunFrames(plk::sdl::DesktopApp& app, int count) {
-  for (int i = 0; i < count; ++i) app.Frame(STEP);
+// Every frame is the driver's own length, so shots repeat exactly.
+Driver DriverOf(plk::sdl::DesktopApp& app) {
+  return Driver(app.GetEngine(), [&app](double real_dt) { app.Frame(real_dt); });
 }
 
-// A finger down at the centre of the node, a frame, up again, a frame: what a player's tap is.
-void Tap(plk::sdl::DesktopApp& app, const std::string& path) {
-  plk::Engine& engine = app.GetEngine();
-  const plk::Node* node = engine.GetScene().Find(path);
-  if (!node || node->IsDestroyed() || !node->ActiveInHierarchy())
-    throw std::runtime_error("no visible node " + path + " to tap");
-  const plk::Rect r = node->LocalRect();
-  const plk::Vec2 centre =
-      engine.GetCanvas().CanvasToScreen(node->LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2}));
-  engine.GetInput().Queue({PointerEvent::Type::Down, 0, centre});
-  app.Frame(STEP);
-  engine.GetInput().Queue({PointerEvent::Type::Up, 0, centre});
-  app.Frame(STEP);
-}
-
-void RunScript(plk::sdl::DesktopApp& app, const std::vector<Step>& script) {
+void RunScript(Driver& driver, const std::vector<Step>& script) {
   for (const Step& step : script) {
     switch (step.kind) {
       case Step::Kind::Wait:
-        RunFrames(app, static_cast<int>(std::ceil(step.seconds / STEP - 1e-6)));
+        driver.Advance(step.seconds);
         break;
       case Step::Kind::Frames:
-        RunFrames(app, step.frames);
+        driver.Frames(step.frames);
         break;
       case Step::Kind::Tap:
-        Tap(app, step.path);
+        if (!driver.Tap(step.path)) throw std::runtime_error("no visible node " + step.path + " to tap");
         break;
     }
   }
 }
 
 // The game writes saves and preferences; a shot must neither depend on nor touch the player's own.
-struct TemporaryFolder {
-  std::string path;
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "plinketo-shot-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    path = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
+constexpr const char* SCRATCH_PREFIX = "plinketo-shot";
 
 plk::sdl::DesktopOptions OptionsFor(const plk::Settings& settings, bool accelerated) {
   plk::sdl::DesktopOptions options;
@@ -204,7 +180,8 @@ plk::sdl::DesktopOptions OptionsFor(const plk::Settings& settings, bool accelera
   options.accelerated = accelerated;
   options.language = settings.language;
   options.data_dir = settings.data_dir;
-  options.video = {settings.HouseVideoLoadSeconds, settings.HouseVideoCountdownSeconds, settings.HouseVideoFails};
+  options.video = {settings.HouseVideoLoadSeconds, settings.HouseVideoCountdownSeconds, settings.HouseVideoFails,
+                   plk::tmpl::SPONSOR_VIDEO};
   return options;
 }
 
@@ -217,16 +194,17 @@ int ShootLanguage(const plk::Settings& settings, const std::string& language, co
   for (const plk::gallery::WindowSize& size : plk::gallery::SIZES) {
     const std::filesystem::path folder = std::filesystem::path(out_dir) / language / size.name;
     std::filesystem::create_directories(folder);
-    TemporaryFolder scratch;  // every picture starts from the same first start, never a player's save
+    TemporaryFolder scratch(SCRATCH_PREFIX);  // every picture starts from the same first start, never a player's save
     plk::Settings own = settings;
     own.language = language;
-    own.data_dir = scratch.path;
+    own.data_dir = scratch.Path();
     plk::sdl::DesktopOptions options = OptionsFor(own, accelerated);
     options.width = size.width;
     options.height = size.height;
     plk::sdl::DesktopApp app(options);
     plk::RegisterTemplates(app.GetEngine().GetTemplates(), own);
-    plk::gallery::Stage stage(app.GetEngine(), [&app] { app.Frame(STEP); });
+    Driver driver = DriverOf(app);
+    plk::gallery::Stage stage(driver);
     plk::gallery::Prepare(stage, own);
     for (const plk::gallery::Shot& shot : plk::gallery::Shots()) {
       const std::string file = (folder / (shot.Name() + ".png")).string();
@@ -298,7 +276,7 @@ int Shoot(const plk::Settings& settings, const ToolArgs& args) {
   plk::sdl::DesktopOptions options = OptionsFor(settings, args.accelerated);
   options.width = args.width;
   options.height = args.height;
-  if (options.data_dir.empty()) options.data_dir = scratch.emplace().path;
+  if (options.data_dir.empty()) options.data_dir = scratch.emplace(SCRATCH_PREFIX).Path();
 
   plk::sdl::DesktopApp app(options);
   plk::Engine& engine = app.GetEngine();
@@ -314,8 +292,9 @@ int Shoot(const plk::Settings& settings, const ToolArgs& args) {
     plk::PrepareWithoutScreens(engine, settings);
     engine.GetScene().Instantiate(args.screen);
   }
-  RunScript(app, args.script);
-  RunFrames(app, args.frames < 1 && args.script.empty() ? 1 : args.frames);  // something must be drawn
+  Driver driver = DriverOf(app);
+  RunScript(driver, args.script);
+  driver.Frames(args.frames < 1 && args.script.empty() ? 1 : args.frames);  // something must be drawn
   app.Present();
   if (!app.SavePng(args.out)) return 1;
   std::printf("%s\n", args.out.c_str());

@@ -40,9 +40,9 @@ struct Settings {
   bool HouseVideoFails = false;
 
   // Support and testing.
-  std::string language;                 // empty: ask the device
-  std::string data_dir;                 // empty: the platform's per-user folder
-  std::optional<uint64_t> seed;         // fixed random stream
+  std::string language;          // empty: ask the device
+  std::string data_dir;          // empty: the platform's per-user folder
+  std::optional<uint64_t> seed;  // fixed random stream
 };
 
 struct ParsedArgs {

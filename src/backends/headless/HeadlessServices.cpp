@@ -31,5 +31,25 @@ float ApproxFontMetrics::Width(std::string_view utf8, float size, bool bold) {
   return static_cast<float>(characters) * size * (bold ? 0.55f : 0.5f);
 }
 
+PictureHandle HeadlessPictures::Decode(const Bytes& data, PictureFormat format) {
+  std::optional<Bitmap> pixels = format == PictureFormat::Jpeg ? codecs_.DecodeJpeg(data) : codecs_.DecodePng(data);
+  return pixels ? Make(std::make_shared<const Bitmap>(std::move(*pixels))) : 0;
+}
+
+PictureHandle HeadlessPictures::Make(std::shared_ptr<const Bitmap> pixels) {
+  if (!pixels) return 0;
+  held_.emplace(++last_, std::move(pixels));
+  return last_;
+}
+
+PictureSize HeadlessPictures::SizeOf(PictureHandle picture) const {
+  const Bitmap* pixels = PixelsOf(picture);
+  return pixels ? PictureSize{pixels->width, pixels->height} : PictureSize{};
+}
+
+const Bitmap* HeadlessPictures::PixelsOf(PictureHandle picture) const {
+  auto it = held_.find(picture);
+  return it == held_.end() ? nullptr : it->second.get();
+}
 
 }  // namespace plk::headless

@@ -1,10 +1,13 @@
 // Recording stand-ins for the device and the outside services, for tests and tools.
 #pragma once
 
-#include "backends/shared/BackendSide.h"
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
+#include "backends/shared/BackendSide.h"
 
+#include "backends/shared/ImageCodecs.h"
 #include "engine/Services.h"
 
 namespace plk::headless {
@@ -89,5 +92,23 @@ class ApproxFontMetrics : public FontMetrics {
   float LineHeight(float size, bool /*bold*/) override { return size * 1.2f; }
 };
 
+// Pictures held as plain pixels, decoded by the real codecs, so tests can read what a screen shows.
+class HeadlessPictures : public Pictures {
+ public:
+  explicit HeadlessPictures(ImageCodecs& codecs) : codecs_(codecs) {}
+
+  PictureHandle Decode(const Bytes& data, PictureFormat format) override;
+  PictureHandle Make(std::shared_ptr<const Bitmap> pixels) override;
+  PictureSize SizeOf(PictureHandle picture) const override;
+  void Release(PictureHandle picture) override { held_.erase(picture); }
+
+  const Bitmap* PixelsOf(PictureHandle picture) const;  // null for a handle not held
+  size_t Held() const { return held_.size(); }
+
+ private:
+  ImageCodecs& codecs_;
+  std::map<PictureHandle, std::shared_ptr<const Bitmap>> held_;
+  PictureHandle last_ = 0;
+};
 
 }  // namespace plk::headless

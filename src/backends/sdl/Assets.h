@@ -1,8 +1,8 @@
 // Where the bundled assets (fonts, pictures) live on the desktop.
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <string>
+#include "backends/shared/BackendSide.h"
 
 namespace plk::sdl {
 

@@ -1,9 +1,9 @@
 // One running game per data folder: an advisory lock on a file in that folder.
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <stdexcept>
 #include <string>
+#include "backends/shared/BackendSide.h"
 
 namespace plk::sdl {
 

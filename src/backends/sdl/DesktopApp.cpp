@@ -6,7 +6,6 @@
 
 #include <stdexcept>
 
-#include "engine/Log.h"
 #include "Assets.h"
 #include "DataFolderLock.h"
 #include "DrawListRenderer.h"
@@ -14,6 +13,7 @@
 #include "PrefPath.h"
 #include "TextureDecoder.h"
 #include "TtfFontMetrics.h"
+#include "engine/Log.h"
 
 namespace plk::sdl {
 namespace {
@@ -79,9 +79,10 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
       repaints_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
   }
-  drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), *fonts_);
-  if (image_ && !window_) drawer_->BlendInto(image_.get());  // what the software renderer draws into
-  if (repaints_) texture_decoder_ = std::make_unique<TextureDecoder>(codecs_, drawer_->Textures());
+  pictures_ = std::make_unique<TextureDecoder>(codecs_);
+  drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), *fonts_, *pictures_);
+  if (image_ && !window_) drawer_->BlendInto(image_.get());    // what the software renderer draws into
+  if (repaints_) pictures_->DecodeInto(&drawer_->Textures());  // photographs straight into their textures
 
   prefs_ = std::make_unique<FilePrefs>(persistent_ + "/prefs.txt");
   files_ = std::make_unique<DiskFiles>(persistent_, AssetsDir(),
@@ -91,7 +92,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
   services.device = &device_;
   services.prefs = prefs_.get();
   services.files = files_.get();
-  services.image_decoder = texture_decoder_ ? static_cast<ImageDecoder*>(texture_decoder_.get()) : &codecs_;
+  services.pictures = pictures_.get();
   services.analytics = analytics_.get();
   services.rewarded_video = &video_;
   services.notifications = &notifications_;
@@ -101,7 +102,8 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
   FitCanvas();
 }
 
-// Members go in reverse order: the engine, the textures, the renderer, then what it drew into.
+// Members go in reverse order: the engine (and the pictures it held), the textures, the renderer,
+// then what it drew into.
 DesktopApp::~DesktopApp() = default;
 
 void DesktopApp::SdlDelete::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
@@ -111,6 +113,8 @@ void DesktopApp::SdlDelete::operator()(SDL_Surface* surface) const { SDL_FreeSur
 FontMetrics& DesktopApp::Fonts() { return *fonts_; }
 
 TextureCache& DesktopApp::Textures() { return drawer_->Textures(); }
+
+TextureDecoder& DesktopApp::GetPictures() { return *pictures_; }
 
 void DesktopApp::Run(const std::function<void()>& after_present) {
   const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -1,21 +1,21 @@
 // The desktop application: SDL, the services, the engine and its drawing, in a window or offscreen.
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include "backends/shared/BackendSide.h"
 
-#include "backends/shared/DiskFiles.h"
-#include "engine/Engine.h"
-#include "backends/shared/HouseRewardedVideo.h"
-#include "backends/shared/ImageCodecs.h"
 #include "DesktopDevice.h"
 #include "DesktopNotifications.h"
+#include "backends/shared/DiskFiles.h"
+#include "backends/shared/HouseRewardedVideo.h"
+#include "backends/shared/ImageCodecs.h"
 #include "backends/shared/JsonLinesAnalytics.h"
 #include "backends/shared/ShownFrame.h"
+#include "engine/Engine.h"
 
 // Kept out of this header so that programs built on it never see SDL.
 struct SDL_Window;
@@ -73,8 +73,9 @@ class DesktopApp {
   void Present();
   bool Quitting() const { return quitting_; }
 
-  // The textures the window or image is drawn from.
+  // The textures the window or image is drawn from, and the pictures they are made of.
   TextureCache& Textures();
+  TextureDecoder& GetPictures();
 
   // Offscreen only: the image as drawn by the last Present.
   bool SavePng(const std::string& path) const;
@@ -98,6 +99,8 @@ class DesktopApp {
   std::unique_ptr<SDL_Surface, SdlDelete> image_;
   std::unique_ptr<SDL_Window, SdlDelete> window_;
   std::unique_ptr<SDL_Renderer, SdlDelete> renderer_;  // draws into the window or the image
+  ImageCodecs codecs_;
+  std::unique_ptr<TextureDecoder> pictures_;  // on the software renderer: photographs into textures
   std::unique_ptr<DrawListRenderer> drawer_;
   std::unique_ptr<PointerTranslator> pointers_;
   std::string persistent_;
@@ -105,8 +108,6 @@ class DesktopApp {
   DesktopDevice device_;
   std::unique_ptr<FilePrefs> prefs_;
   std::unique_ptr<DiskFiles> files_;
-  ImageCodecs codecs_;
-  std::unique_ptr<TextureDecoder> texture_decoder_;  // on the software renderer: photographs into textures
   std::unique_ptr<JsonLinesAnalytics> analytics_;
   HouseRewardedVideo video_;
   DesktopNotifications notifications_;

@@ -1,9 +1,9 @@
 // The desktop as a device: system language (or a forced one), no vibration, quit, links in the browser.
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <functional>
 #include <string>
+#include "backends/shared/BackendSide.h"
 
 #include "engine/Services.h"
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/Log.h"
 #include "LibnotifyDisplay.h"
+#include "engine/Log.h"
 
 namespace plk::sdl {
 namespace {

@@ -1,13 +1,13 @@
 // Reminders of the desktop: kept in the process until due, then shown by a ReminderDisplay.
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <functional>
 #include <memory>
 #include <vector>
+#include "backends/shared/BackendSide.h"
 
-#include "engine/Services.h"
 #include "ReminderDisplay.h"
+#include "engine/Services.h"
 
 namespace plk::sdl {
 

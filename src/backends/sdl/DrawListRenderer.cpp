@@ -36,8 +36,9 @@ SDL_Rect ClipToPixels(const Rect& clip, const Canvas& canvas) {
 bool SameImage(const DrawCommand& a, const DrawCommand& b) {
   const Affine &x = a.transform, &y = b.transform;
   return a.kind == DrawCommand::Kind::Quad && b.kind == DrawCommand::Kind::Quad && a.node == b.node &&
-         a.sprite == b.sprite && x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty &&
-         a.color == b.color && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
+         a.picture == b.picture && a.sprite == b.sprite && x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d &&
+         x.tx == y.tx && x.ty == y.ty && a.color == b.color && a.clipped == b.clipped &&
+         (!a.clipped || a.clip == b.clip);
 }
 
 bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
@@ -121,8 +122,12 @@ void Cut(const SDL_Rect& from, const SDL_Rect& hole, std::vector<SDL_Rect>& out)
 
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TtfFontMetrics& fonts, size_t stretch_budget)
-    : renderer_(renderer), textures_(renderer, fonts), stretched_(renderer, stretch_budget) {
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TtfFontMetrics& fonts, const TextureDecoder& pictures,
+                                   size_t stretch_budget)
+    : renderer_(renderer),
+      pictures_(pictures),
+      textures_(renderer, fonts, pictures),
+      stretched_(renderer, stretch_budget) {
   SDL_RendererInfo info;
   keep_stretched_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
                     (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
@@ -297,14 +302,14 @@ void DrawListRenderer::Plan(const DrawList& list, const Canvas& canvas) {
 
 void DrawListRenderer::PlanImage(const DrawList& list, Item& item, const Canvas& canvas) {
   const DrawCommand& head = list[item.first];
-  const Bitmap* bitmap = head.sprite && head.sprite->bitmap ? head.sprite->bitmap.get() : nullptr;
-  SDL_Texture* texture = bitmap ? textures_.ForBitmap(*bitmap) : nullptr;
-  if (bitmap && !texture) return;  // a picture that cannot be shown is left out, not painted flat
+  const PictureHandle picture = head.picture;
+  SDL_Texture* texture = picture ? textures_.ForPicture(picture) : nullptr;
+  if (picture && !texture) return;  // a picture that cannot be shown is left out, not painted flat
   item.texture = texture;
   if (texture && keep_stretched_ && PlanKept(list, item, canvas)) return;
   item.way = Way::Quads;
-  const float texels_w = bitmap ? static_cast<float>(bitmap->width) : 0,
-              texels_h = bitmap ? static_cast<float>(bitmap->height) : 0;
+  const PictureSize size = pictures_.SizeOf(picture);
+  const float texels_w = static_cast<float>(size.width), texels_h = static_cast<float>(size.height);
   for (size_t k = item.first; k < item.end; ++k) {
     const DrawCommand& cmd = list[k];
     Vec2 px[4];
@@ -320,7 +325,7 @@ void DrawListRenderer::PlanImage(const DrawList& list, Item& item, const Canvas&
     }
   }
   // A single opaque quad hides what it is drawn over.
-  if (item.end - item.first == 1 && ToByte(head.color.a) == 255 && (!texture || textures_.Opaque(*bitmap))) {
+  if (item.end - item.first == 1 && ToByte(head.color.a) == 255 && (!texture || textures_.Opaque(picture))) {
     Vec2 px[4];
     SDL_Rect r;
     if (ScreenCorners(head.transform, head.rect, canvas, px) && UprightRect(px, r)) {
@@ -332,8 +337,8 @@ void DrawListRenderer::PlanImage(const DrawList& list, Item& item, const Canvas&
 
 bool DrawListRenderer::PlanKept(const DrawList& list, Item& item, const Canvas& canvas) {
   const DrawCommand& head = list[item.first];
-  const Bitmap& bitmap = *head.sprite->bitmap;
-  const float texels_w = static_cast<float>(bitmap.width), texels_h = static_cast<float>(bitmap.height);
+  const PictureSize size = pictures_.SizeOf(head.picture);
+  const float texels_w = static_cast<float>(size.width), texels_h = static_cast<float>(size.height);
   cells_.clear();
   bool resampled = false;
   SDL_Rect box{0, 0, 0, 0};
@@ -359,7 +364,7 @@ bool DrawListRenderer::PlanKept(const DrawList& list, Item& item, const Canvas& 
   for (size_t a = 0; filled && a < cells_.size(); ++a)
     for (size_t b = a + 1; filled && b < cells_.size(); ++b)
       filled = !SDL_HasIntersection(&cells_[a].px, &cells_[b].px);
-  return Keep(item, item.texture, bitmap.id, filled && textures_.Opaque(bitmap), box, head.color, canvas);
+  return Keep(item, item.texture, head.picture, filled && textures_.Opaque(head.picture), box, head.color, canvas);
 }
 
 bool DrawListRenderer::Keep(Item& item, SDL_Texture* source, uint64_t id, bool opaque, const SDL_Rect& box,

@@ -1,16 +1,16 @@
 // Draws the engine's draw list with an SDL_Renderer: quads as triangle geometry, text as textures.
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <SDL.h>
+#include "backends/shared/BackendSide.h"
 
 #include <vector>
 
-#include "engine/Canvas.h"
-#include "engine/DrawList.h"
-#include "backends/shared/ShownFrame.h"
 #include "StretchCache.h"
 #include "TextureCache.h"
+#include "backends/shared/ShownFrame.h"
+#include "engine/Canvas.h"
+#include "engine/DrawList.h"
 
 namespace plk::sdl {
 
@@ -21,7 +21,9 @@ class DrawListRenderer {
 
   // Stretched pictures are kept at their drawn size only on SDL's software renderer, where
   // resampling is what a frame spends its time on; elsewhere the GPU does it for nothing.
-  DrawListRenderer(SDL_Renderer* renderer, TtfFontMetrics& fonts, size_t stretch_budget = STRETCH_BUDGET);
+  // It draws the pictures `pictures` holds, which must outlive it.
+  DrawListRenderer(SDL_Renderer* renderer, TtfFontMetrics& fonts, const TextureDecoder& pictures,
+                   size_t stretch_budget = STRETCH_BUDGET);
   DrawListRenderer(const DrawListRenderer&) = delete;
   DrawListRenderer& operator=(const DrawListRenderer&) = delete;
 
@@ -79,7 +81,7 @@ class DrawListRenderer {
   void PlanImage(const DrawList& list, Item& item, const Canvas& canvas);
   // Keeps the image's quads at their drawn size; false when they do not gain from it or cannot be.
   bool PlanKept(const DrawList& list, Item& item, const Canvas& canvas);
-  // Keeps what `source` (bitmap or text `id`) shows through cells_ inside `box` in the output.
+  // Keeps what `source` (picture or text `id`) shows through cells_ inside `box` in the output.
   bool Keep(Item& item, SDL_Texture* source, uint64_t id, bool opaque, const SDL_Rect& box, const Color& color,
             const Canvas& canvas);
   // Makes the parts to repaint apart from each other, each holding whole what cannot be drawn in part.
@@ -102,6 +104,7 @@ class DrawListRenderer {
   void EndFrame();
 
   SDL_Renderer* renderer_;
+  const TextureDecoder& pictures_;
   SDL_Surface* target_ = nullptr;
   TextureCache textures_;
   StretchCache stretched_;

@@ -1,8 +1,8 @@
 // Reminders shown through the desktop notification service (freedesktop, by libnotify over D-Bus).
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <memory>
+#include "backends/shared/BackendSide.h"
 
 #include "ReminderDisplay.h"
 

@@ -1,8 +1,8 @@
 // SDL mouse and touch events as the engine's pointers: one per finger, the mouse as one more.
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <SDL.h>
+#include "backends/shared/BackendSide.h"
 
 #include <optional>
 #include <vector>

@@ -1,8 +1,8 @@
 // The per-user folder of the game's own files on the desktop.
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <string>
+#include "backends/shared/BackendSide.h"
 
 namespace plk::sdl {
 

@@ -76,7 +76,7 @@ int FindCovers(const uint8_t* pixels, int pitch, int width, int height, SDL_Rect
 }  // namespace
 
 size_t StretchCache::KeyHash::operator()(const Key& key) const {
-  uint64_t h = 1469598103934665603ull ^ key.bitmap_id;  // FNV-1a over the words
+  uint64_t h = 1469598103934665603ull ^ key.picture_id;  // FNV-1a over the words
   for (int32_t v : key.geometry) {
     h ^= static_cast<uint32_t>(v);
     h *= 1099511628211ull;
@@ -84,10 +84,10 @@ size_t StretchCache::KeyHash::operator()(const Key& key) const {
   return static_cast<size_t>(h);
 }
 
-StretchCache::Entry* StretchCache::Get(uint64_t bitmap_id, int width, int height, const std::vector<Cell>& cells,
+StretchCache::Entry* StretchCache::Get(uint64_t picture_id, int width, int height, const std::vector<Cell>& cells,
                                        bool opaque, const Paint& paint) {
   Key key;
-  key.bitmap_id = bitmap_id;
+  key.picture_id = picture_id;
   key.geometry.reserve(2 + cells.size() * 8);
   key.geometry.push_back(width);
   key.geometry.push_back(height);

@@ -1,8 +1,8 @@
 // Pictures as the software renderer resamples them at one on-screen size, kept so later frames copy them 1:1.
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <SDL.h>
+#include "backends/shared/BackendSide.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +24,7 @@ namespace plk::sdl {
 class StretchCache {
  public:
   // One cell of a picture (one quad; a nine-sliced picture has up to nine), in whole output pixels
-  // relative to the picture's box, and the part of the bitmap it shows.
+  // relative to the picture's box, and the part of the picture it shows.
   struct Cell {
     SDL_Rect px;
     UV uv;
@@ -57,11 +57,11 @@ class StretchCache {
   static constexpr int FRAMES_BEFORE_KEPT = 2;
   static constexpr long long RECENT_FRAMES = 60;
 
-  // The picture of `bitmap_id` with these cells in a box of width × height pixels: found, or made by
-  // `paint` when it has been asked for in FRAMES_BEFORE_KEPT earlier frames and fits the budget; null
+  // The picture (or text) of `picture_id` with these cells in a box of width × height pixels: found,
+  // or made by `paint` when it has been asked for in FRAMES_BEFORE_KEPT earlier frames and fits the budget; null
   // otherwise (the caller then draws it directly). An entry drawn in this frame is never evicted, so
   // textures already queued for drawing stay valid.
-  Entry* Get(uint64_t bitmap_id, int width, int height, const std::vector<Cell>& cells, bool opaque,
+  Entry* Get(uint64_t picture_id, int width, int height, const std::vector<Cell>& cells, bool opaque,
              const Paint& paint);
   // What of an entry hides what lies beneath; looked for in its pixels the first time it is asked.
   const Covers& CoversOf(Entry& entry);
@@ -85,7 +85,7 @@ class StretchCache {
 
  private:
   struct Key {
-    uint64_t bitmap_id = 0;
+    uint64_t picture_id = 0;
     std::vector<int32_t> geometry;  // box size, then each cell's rectangle and the bits of its UVs
     bool operator==(const Key&) const = default;
   };

@@ -1,8 +1,8 @@
 // Texture cache; see TextureCache.h.
 #include "TextureCache.h"
 
-#include "engine/Log.h"
 #include "TtfFontMetrics.h"
+#include "engine/Log.h"
 
 namespace plk::sdl {
 namespace {
@@ -28,78 +28,52 @@ size_t BytesOf(int width, int height) { return static_cast<size_t>(width) * stat
 
 }  // namespace
 
-// A bitmap's pixels in one of this cache's textures, for as long as the bitmap lives.
-struct TextureCache::Held : BackendPixels {
-  const TextureCache* owner;
-  SDL_Texture* texture;
-  bool opaque;
-  std::weak_ptr<SparePool> spares;  // expired once the cache is gone, and the renderer with it
-
-  Held(const TextureCache* o, SDL_Texture* t, bool op, std::weak_ptr<SparePool> s)
-      : owner(o), texture(t), opaque(op), spares(std::move(s)) {}
-  ~Held() override {
-    if (auto pool = spares.lock()) pool->Add(texture);
-  }
-  Held(const Held&) = delete;
-  Held& operator=(const Held&) = delete;
-};
-
-TextureCache::TextureCache(SDL_Renderer* renderer, TtfFontMetrics& fonts) : renderer_(renderer), fonts_(fonts) {
+TextureCache::TextureCache(SDL_Renderer* renderer, TtfFontMetrics& fonts, const TextureDecoder& pictures)
+    : renderer_(renderer), fonts_(fonts), pictures_(pictures) {
   SDL_RendererInfo info;
   const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   // A software texture is a plain surface whichever the access; elsewhere a streaming one keeps
   // another copy of its pixels for writing.
-  bitmap_access_ = software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  picture_access_ = software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
 }
 
-SDL_Texture* TextureCache::ForBitmap(const Bitmap& bitmap) {
-  if (bitmap.held) {
-    const auto* held = dynamic_cast<const Held*>(bitmap.held.get());
-    return held && held->owner == this ? held->texture : nullptr;
-  }
-  if (auto it = bitmaps_.find(bitmap.id); it != bitmaps_.end()) {
+TextureCache::~TextureCache() {
+  Clear();
+  for (auto& [picture, texture] : held_) SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* TextureCache::ForPicture(PictureHandle picture) {
+  if (auto held = held_.find(picture); held != held_.end()) return held->second;
+  if (auto it = pictures_made_.find(picture); it != pictures_made_.end()) {
     it->second.last_used = frame_;
     return it->second.texture;
   }
+  const Bitmap* pixels = pictures_.PixelsOf(picture);
+  if (!pixels) return nullptr;  // not held, or another cache's
   SDL_Texture* texture = nullptr;
-  if (bitmap.width > 0 && bitmap.height > 0 && bitmap.rgba.size() >= BytesOf(bitmap.width, bitmap.height)) {
-    texture = spares_->Take(bitmap.width, bitmap.height, false);
+  if (pixels->width > 0 && pixels->height > 0 && pixels->rgba.size() >= BytesOf(pixels->width, pixels->height)) {
+    texture = spares_.Take(pixels->width, pixels->height, false);
     if (!texture)
-      texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, bitmap_access_, bitmap.width, bitmap.height);
+      texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, picture_access_, pixels->width, pixels->height);
     if (texture) {
-      SDL_UpdateTexture(texture, nullptr, bitmap.rgba.data(), bitmap.width * 4);
+      SDL_UpdateTexture(texture, nullptr, pixels->rgba.data(), pixels->width * 4);
       Prepare(texture);
     } else {
-      log::Error("cannot make a " + std::to_string(bitmap.width) + "x" + std::to_string(bitmap.height) +
+      log::Error("cannot make a " + std::to_string(pixels->width) + "x" + std::to_string(pixels->height) +
                  " texture: " + SDL_GetError());
     }
   }
   // A failure is remembered too, so it is neither retried nor logged every frame.
-  bitmaps_[bitmap.id] = {texture, frame_};
+  pictures_made_[picture] = {texture, frame_};
   return texture;
 }
 
-bool TextureCache::Opaque(const Bitmap& bitmap) {
-  if (bitmap.held) {
-    const auto* held = dynamic_cast<const Held*>(bitmap.held.get());
-    return held && held->opaque;
-  }
-  auto it = bitmaps_.find(bitmap.id);
-  if (it == bitmaps_.end() || !it->second.texture) return false;
-  if (it->second.opaque < 0) {
-    uint8_t all = 255;
-    for (size_t i = 3; i < bitmap.rgba.size(); i += 4) all &= bitmap.rgba[i];
-    it->second.opaque = all == 255 ? 1 : 0;
-  }
-  return it->second.opaque == 1;
-}
-
-std::shared_ptr<const BackendPixels> TextureCache::HoldPixels(
-    int width, int height, bool opaque, const std::function<bool(uint8_t* pixels, int pitch)>& write) {
-  SDL_Texture* texture = spares_->Take(width, height, true);
+bool TextureCache::WriteHeld(PictureHandle picture, int width, int height,
+                             const std::function<bool(uint8_t* pixels, int pitch)>& write) {
+  SDL_Texture* texture = spares_.Take(width, height, true);
   if (!texture)
     texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
-  if (!texture) return nullptr;
+  if (!texture) return false;
   void* pixels = nullptr;
   int pitch = 0;
   bool written = false;
@@ -108,11 +82,19 @@ std::shared_ptr<const BackendPixels> TextureCache::HoldPixels(
     SDL_UnlockTexture(texture);
   }
   if (!written) {
-    spares_->Add(texture);
-    return nullptr;
+    spares_.Add(texture);
+    return false;
   }
   Prepare(texture);
-  return std::make_shared<const Held>(this, texture, opaque, spares_);
+  held_[picture] = texture;
+  return true;
+}
+
+void TextureCache::ReleaseHeld(PictureHandle picture) {
+  auto it = held_.find(picture);
+  if (it == held_.end()) return;
+  spares_.Add(it->second);
+  held_.erase(it);
 }
 
 TextTexture TextureCache::ForText(const std::string& utf8, int pixel_size, bool bold) {
@@ -126,7 +108,7 @@ TextTexture TextureCache::ForText(const std::string& utf8, int pixel_size, bool 
   SDL_Surface* glyphs = font ? TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
   if (glyphs) {
     made.texture = SDL_CreateTextureFromSurface(renderer_, glyphs);
-    made.id = Bitmap::NextId();
+    made.id = ++last_text_id_;
     made.width = glyphs->w;
     made.height = glyphs->h;
     SDL_FreeSurface(glyphs);
@@ -139,9 +121,14 @@ TextTexture TextureCache::ForText(const std::string& utf8, int pixel_size, bool 
 void TextureCache::EndFrame() {
   ++frame_;
   const long long oldest_kept = frame_ - KEEP_UNUSED;
-  DropUnused(bitmaps_, oldest_kept, [this](BitmapEntry& e) {
-    if (e.texture) spares_->Add(e.texture);
-  });
+  for (auto it = pictures_made_.begin(); it != pictures_made_.end();) {
+    if (it->second.last_used < oldest_kept || !pictures_.PixelsOf(it->first)) {
+      if (it->second.texture) spares_.Add(it->second.texture);
+      it = pictures_made_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   DropUnused(texts_, oldest_kept, [](TextEntry& e) {
     if (e.text.texture) SDL_DestroyTexture(e.text.texture);
   });
@@ -178,12 +165,12 @@ void TextureCache::SparePool::Clear() {
 }
 
 void TextureCache::Clear() {
-  spares_->Clear();
-  for (auto& [id, e] : bitmaps_)
+  spares_.Clear();
+  for (auto& [picture, e] : pictures_made_)
     if (e.texture) SDL_DestroyTexture(e.texture);
   for (auto& [key, e] : texts_)
     if (e.text.texture) SDL_DestroyTexture(e.text.texture);
-  bitmaps_.clear();
+  pictures_made_.clear();
   texts_.clear();
 }
 

@@ -1,8 +1,8 @@
 // A tinted, alpha-blended 1:1 copy between RGBA32 pixel buffers, giving exactly what SDL's own blitter gives.
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <SDL.h>
+#include "backends/shared/BackendSide.h"
 
 #include <cstdint>
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Assets.h"
 #include "backends/shared/DiskFiles.h"
 #include "engine/Log.h"
-#include "Assets.h"
 
 namespace plk::sdl {
 namespace {

@@ -1,8 +1,8 @@
 // The bundled fonts through SDL2_ttf: opened per whole pixel size, shared by layout and drawing.
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <SDL_ttf.h>
+#include "backends/shared/BackendSide.h"
 
 #include <cstdint>
 #include <map>

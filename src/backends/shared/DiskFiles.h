@@ -1,11 +1,11 @@
 // Files and Prefs on a real file system, shared by the desktop backend and the headless one.
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
+#include "backends/shared/BackendSide.h"
 
 #include "engine/Services.h"
 

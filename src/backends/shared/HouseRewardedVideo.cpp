@@ -1,4 +1,4 @@
-// House provider: request timing, the sponsor card and its countdown.
+// House provider: request timing, showing the sponsor card and its countdown.
 #include "HouseRewardedVideo.h"
 
 #include <cmath>
@@ -7,7 +7,6 @@
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/UiSprites.h"
 
 namespace plk {
 
@@ -18,8 +17,8 @@ class HouseVideoDriver : public Behaviour {
   void Update() override;
 };
 
-// The card while it shows: counts down in real time (a paused game does not stop it).
-class HouseVideoCard : public Behaviour {
+// Put on the card while it shows: counts down in real time (a paused game does not stop it).
+class HouseVideoCountdown : public Behaviour {
  public:
   std::shared_ptr<HouseRewardedVideo*> provider;
   Text* countdown = nullptr;
@@ -44,7 +43,7 @@ void HouseVideoDriver::Update() {
   log::Info("rewarded video ready");
 }
 
-void HouseVideoCard::Update() {
+void HouseVideoCountdown::Update() {
   HouseRewardedVideo* owner = *provider;
   if (!owner) return;
   const double left = ends_at - GetEngine().GetClock().RealTime();
@@ -82,61 +81,27 @@ void HouseRewardedVideo::Show() {
     return;
   }
   loaded_ = false;
-  Scene& scene = engine_->GetScene();
-  card_ = &scene.CreateRoot("SponsorVideo");
-  card_->rect.Stretch();
-  card_->AddImage().color = Color::Hex(0x14202E, 0.96f);  // covers and blocks the whole game
-  auto& behaviour = card_->AddComponent<HouseVideoCard>();
-  behaviour.provider = alive_;
-  behaviour.ends_at = engine_->GetClock().RealTime() + options_.countdown_seconds;
-
-  Node& panel = card_->AddChild("Panel");
-  panel.rect.Place({0.5f, 0.5f}, {0, 0}, {860, 1100});
-  Image& face = panel.AddImage();
-  face.sprite = ui::RoundedRect(48);
-  face.sliced = true;
-  face.color = Color::Hex(0xFFF4E3);
-  Node& title = panel.AddChild("Title");
-  title.rect.Place({0.5f, 1}, {0, -170}, {760, 200});
-  Text& title_text = title.AddText();
-  title_text.text = "Plinketo";
-  title_text.font_size = 140;
-  title_text.bold = true;
-  title_text.color = Color::Hex(0xF2762E);
-  title_text.shrink_to_fit = true;
-  Node& ring = panel.AddChild("Ring");
-  ring.rect.Place({0.5f, 0.5f}, {0, -40}, {360, 360});
-  Image& ring_image = ring.AddImage();
-  ring_image.sprite = ui::Circle();
-  ring_image.color = Color::Hex(0x2F8EEA);
-  Node& count = ring.AddChild("Countdown");
-  count.rect.Stretch();
-  behaviour.countdown = &count.AddText();
-  behaviour.countdown->font_size = 170;
-  behaviour.countdown->bold = true;
-  behaviour.countdown->color = WHITE;
-
-  Node& picture = panel.AddChild("Picture");
-  picture.rect.Place({0.5f, 0}, {0, 190}, {260, 260});
-  Image& picture_image = picture.AddImage();
-  picture_image.sprite = engine_->GetSprites().Get("confetti");
-  picture_image.preserve_aspect = true;
-
-  Node& close = card_->AddChild("Close");
-  close.rect.Place({1, 1}, {-110, -110}, {150, 150});
-  Image& close_face = close.AddImage();
-  close_face.sprite = ui::Circle();
-  close_face.color = Color::Hex(0xFFFFFF, 0.9f);
-  Node& cross = close.AddChild("Cross");
-  cross.rect.Stretch(36, 36, 36, 36);
-  Image& cross_image = cross.AddImage();
-  cross_image.sprite = ui::Cross();
-  cross_image.color = Color::Hex(0x1F2A37);
-  cross_image.raycast_target = false;
-  close.AddButton().on_click = [provider = alive_] {
+  Node* card = engine_->GetScene().Instantiate(options_.card_template);
+  Node* count = card ? card->Find("Panel/Ring/Countdown") : nullptr;
+  Node* close = card ? card->Find("Close") : nullptr;
+  if (!count || !count->text() || !close || !close->button()) {
+    // Without a card to watch the video is over at once, and the game must not wait for it.
+    if (card) {
+      log::Error("the sponsor card \"" + options_.card_template + "\" has no countdown text or close button");
+      engine_->GetScene().Destroy(card);
+    }
+    if (listener_.on_closed) listener_.on_closed();
+    return;
+  }
+  card_ = card;
+  auto& countdown = card->AddComponent<HouseVideoCountdown>();
+  countdown.provider = alive_;
+  countdown.countdown = count->text();
+  countdown.ends_at = engine_->GetClock().RealTime() + options_.countdown_seconds;
+  close->button()->on_click = [provider = alive_] {
     if (*provider) (*provider)->Finish();
   };
-  behaviour.Update();
+  countdown.Update();
 }
 
 void HouseRewardedVideo::Finish() {

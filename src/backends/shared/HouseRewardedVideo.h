@@ -1,12 +1,13 @@
 // The house provider of rewarded videos, for platforms without an ad network: a request is answered
-// after a short load time; showing lays a full-screen sponsor card with a countdown over the game.
-// Watching to the end earns the reward; closing early earns nothing.
+// after a short load time; showing lays the game's full-screen sponsor card over the game and counts
+// down in it. Watching to the end earns the reward; closing early earns nothing.
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+#include "backends/shared/BackendSide.h"
 
 #include "engine/Services.h"
 
@@ -18,11 +19,14 @@ class Node;
 class HouseRewardedVideo : public RewardedVideo {
  public:
   struct Options {
-    double load_seconds = 1.5;  // [s] from a request to a video ready
+    double load_seconds = 1.5;     // [s] from a request to a video ready
     double countdown_seconds = 5;  // [s] the card shows before the reward is earned
-    bool fail_loads = false;   // test builds: no video ever arrives
+    bool fail_loads = false;       // test builds: no video ever arrives
+    // The screen template of the card, named by the game's wiring. The look is the game's; the provider
+    // needs only its text "Panel/Ring/Countdown" for the seconds left and its button "Close".
+    std::string card_template;
   };
-  explicit HouseRewardedVideo(Options options) : options_(options) {}
+  explicit HouseRewardedVideo(Options options) : options_(std::move(options)) {}
   ~HouseRewardedVideo() override { *alive_ = nullptr; }
 
   // The engine the card is shown in; set once it exists, before any request.
@@ -37,7 +41,7 @@ class HouseRewardedVideo : public RewardedVideo {
   bool Showing() const { return card_ != nullptr; }
 
  private:
-  friend class HouseVideoCard;
+  friend class HouseVideoCountdown;
   friend class HouseVideoDriver;
   void Finish();
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/Log.h"
 #include "PictureLimits.h"
+#include "engine/Log.h"
 
 namespace plk {
 

@@ -7,15 +7,16 @@
 
 namespace plk {
 
-class ImageCodecs : public ImageDecoder {
+class ImageCodecs {
  public:
   ImageCodecs();
-  ~ImageCodecs() override;
+  ~ImageCodecs();
   ImageCodecs(const ImageCodecs&) = delete;
   ImageCodecs& operator=(const ImageCodecs&) = delete;
 
-  std::optional<Bitmap> DecodeJpeg(const Bytes& data) override;
-  std::optional<Bitmap> DecodePng(const Bytes& data) override;
+  // JPEG or PNG bytes to pixels; empty (with a warning) when the data is not a picture it can read.
+  std::optional<Bitmap> DecodeJpeg(const Bytes& data);
+  std::optional<Bitmap> DecodePng(const Bytes& data);
 
   // The two halves of DecodeJpeg, for a caller with its own place for the pixels: the picture's
   // size (empty, with a warning, when it is not a JPEG this reads), then its RGBA pixels written

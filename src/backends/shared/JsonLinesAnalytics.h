@@ -1,8 +1,8 @@
 // Analytics on the desktop: one JSON object per event appended to a local file.
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <string>
+#include "backends/shared/BackendSide.h"
 
 #include "engine/Services.h"
 

@@ -1,9 +1,9 @@
 // The largest picture the game takes in, checked from a file's header before any pixel is decoded.
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <cstdint>
 #include <string>
+#include "backends/shared/BackendSide.h"
 
 namespace plk {
 

@@ -4,15 +4,13 @@
 namespace plk::sdl {
 namespace {
 
-uint64_t BitmapId(const DrawCommand& cmd) { return cmd.sprite && cmd.sprite->bitmap ? cmd.sprite->bitmap->id : 0; }
-
 // Everything but the node that drew it: only the look counts.
 bool SameLook(const DrawCommand& a, const DrawCommand& b) {
   const Affine &x = a.transform, &y = b.transform;
   return a.kind == b.kind && x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty &&
-         a.rect == b.rect && a.color == b.color && a.sprite == b.sprite && a.uv.u0 == b.uv.u0 && a.uv.v0 == b.uv.v0 &&
-         a.uv.u1 == b.uv.u1 && a.uv.v1 == b.uv.v1 && a.text == b.text && a.font_size == b.font_size &&
-         a.bold == b.bold && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
+         a.rect == b.rect && a.color == b.color && a.sprite == b.sprite && a.picture == b.picture &&
+         a.uv.u0 == b.uv.u0 && a.uv.v0 == b.uv.v0 && a.uv.u1 == b.uv.u1 && a.uv.v1 == b.uv.v1 && a.text == b.text &&
+         a.font_size == b.font_size && a.bold == b.bold && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
 }
 
 }  // namespace
@@ -24,14 +22,10 @@ bool ShownFrame::LooksLike(const DrawList& list) const {
   return true;
 }
 
-bool ShownFrame::SameAt(const DrawList& list, size_t i, size_t j) const {
-  return SameLook(list_[j], list[i]) && bitmap_ids_[j] == BitmapId(list[i]);
-}
+bool ShownFrame::SameAt(const DrawList& list, size_t i, size_t j) const { return SameLook(list_[j], list[i]); }
 
 void ShownFrame::Remember(const DrawList& list) {
   list_ = list;
-  bitmap_ids_.clear();
-  for (const DrawCommand& cmd : list) bitmap_ids_.push_back(BitmapId(cmd));
   valid_ = true;
 }
 

@@ -1,9 +1,9 @@
 // What a window shows, to tell whether a new frame would look any different and can be skipped.
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <cstdint>
 #include <vector>
+#include "backends/shared/BackendSide.h"
 
 #include "engine/DrawList.h"
 
@@ -21,9 +21,7 @@ class ShownFrame {
   bool SameAt(const DrawList& list, size_t i, size_t j) const;
 
  private:
-  DrawList list_;
-  // Read when remembered: by the next frame a sprite may be gone and its address reused.
-  std::vector<uint64_t> bitmap_ids_;
+  DrawList list_;  // its picture handles tell a sprite's new picture from its old: none is given twice
   bool valid_ = false;
 };
 

@@ -1,12 +1,18 @@
-// Browser-decoded pictures; see BrowserPictures.h.
+// Browser-held pictures; see BrowserPictures.h.
 #include "BrowserPictures.h"
 
 #include <algorithm>
 
-#include "engine/Log.h"
+#include "WebBridge.h"
 #include "WebStorage.h"
+#include "engine/Log.h"
 
 namespace plk::web {
+
+BrowserPictures::~BrowserPictures() {
+  for (auto& [picture, held] : held_)
+    if (held.in_page) plk_js_texture_release(static_cast<int>(picture));
+}
 
 uint64_t BrowserPictures::Fingerprint(const Bytes& bytes) {
   uint64_t hash = 1469598103934665603ull;
@@ -19,33 +25,60 @@ void BrowserPictures::Decoded(const Bytes& bytes, Bitmap pixels) {
   while (decoded_.size() > KEEP_DECODED) decoded_.pop_front();
 }
 
-std::optional<Bitmap> BrowserPictures::Take(const Bytes& data) {
+PictureHandle BrowserPictures::Decode(const Bytes& data, PictureFormat /*format*/) {
   const uint64_t print = Fingerprint(data);
   auto it = std::find_if(decoded_.begin(), decoded_.end(), [&](const auto& entry) { return entry.first == print; });
   if (it == decoded_.end()) {
     log::Warn("a picture the browser did not decode cannot be shown (" + std::to_string(data.size()) + " bytes)");
-    return std::nullopt;
+    return 0;
   }
-  Bitmap pixels = std::move(it->second);
-  decoded_.erase(it);
-  return pixels;
-}
-
-std::optional<Bitmap> BrowserPictures::PackagedPicture(const std::string& path) {
-  auto relative = WebFiles::InPackage(path);
-  if (!relative) return std::nullopt;
-  auto size = manifest_.PictureSize(*relative);
-  if (!size) return std::nullopt;  // not in the package: the caller reports it missing
-  Bitmap picture;
-  picture.width = size->first;
-  picture.height = size->second;
-  addresses_[picture.id] = path;
+  const PictureHandle picture = Upload(it->second);
+  decoded_.erase(it);  // the page has them now
   return picture;
 }
 
-const std::string* BrowserPictures::AddressOf(uint64_t bitmap_id) const {
-  auto it = addresses_.find(bitmap_id);
-  return it == addresses_.end() ? nullptr : &it->second;
+PictureHandle BrowserPictures::Make(std::shared_ptr<const Bitmap> pixels) { return pixels ? Upload(*pixels) : 0; }
+
+PictureHandle BrowserPictures::Upload(const Bitmap& pixels) {
+  const size_t expected = static_cast<size_t>(pixels.width) * static_cast<size_t>(pixels.height) * 4;
+  if (pixels.width <= 0 || pixels.height <= 0 || pixels.rgba.size() < expected) return 0;
+  const PictureHandle picture = ++last_;
+  plk_js_texture_pixels(static_cast<int>(picture), pixels.width, pixels.height, pixels.rgba.data());
+  held_[picture] = Held{{pixels.width, pixels.height}, {}, true};
+  return picture;
+}
+
+PictureHandle BrowserPictures::LoadPackaged(const std::string& path) {
+  auto relative = WebFiles::InPackage(path);
+  if (!relative) return 0;
+  auto size = manifest_.PictureSize(*relative);
+  if (!size) return 0;  // not in the package: the caller reports it missing
+  const PictureHandle picture = ++last_;
+  held_[picture] = Held{{size->first, size->second}, path, false};
+  return picture;
+}
+
+PictureSize BrowserPictures::SizeOf(PictureHandle picture) const {
+  auto it = held_.find(picture);
+  return it == held_.end() ? PictureSize{} : it->second.size;
+}
+
+void BrowserPictures::Release(PictureHandle picture) {
+  auto it = held_.find(picture);
+  if (it == held_.end()) return;
+  if (it->second.in_page) plk_js_texture_release(static_cast<int>(picture));
+  held_.erase(it);
+}
+
+int BrowserPictures::PageTexture(PictureHandle picture) {
+  auto it = held_.find(picture);
+  if (it == held_.end()) return 0;
+  Held& held = it->second;
+  if (!held.in_page) {
+    plk_js_texture_url(static_cast<int>(picture), held.address.c_str());
+    held.in_page = true;
+  }
+  return static_cast<int>(picture);
 }
 
 }  // namespace plk::web

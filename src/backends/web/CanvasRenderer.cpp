@@ -48,33 +48,6 @@ bool ClipToPixels(const Rect& clip, const Canvas& canvas, float (&out)[4]) {
 
 }  // namespace
 
-CanvasRenderer::~CanvasRenderer() {
-  for (auto& [id, texture] : textures_) plk_js_texture_release(texture.handle);
-}
-
-int CanvasRenderer::TextureFor(const std::shared_ptr<const Bitmap>& bitmap) {
-  auto it = textures_.find(bitmap->id);
-  if (it != textures_.end()) {
-    it->second.last_used = frame_;
-    return it->second.handle;
-  }
-  Texture made;
-  made.bitmap = bitmap;
-  made.last_used = frame_;
-  const size_t expected = static_cast<size_t>(bitmap->width) * static_cast<size_t>(bitmap->height) * 4;
-  if (bitmap->width > 0 && bitmap->height > 0 && bitmap->rgba.size() >= expected) {
-    made.handle = next_handle_++;
-    plk_js_texture_pixels(made.handle, bitmap->width, bitmap->height, bitmap->rgba.data());
-  } else if (const std::string* address = pictures_.AddressOf(bitmap->id)) {
-    made.handle = next_handle_++;
-    made.fetched = true;
-    plk_js_texture_url(made.handle, address->c_str());
-  }
-  // A bitmap that cannot be shown is remembered too (handle 0), so it is not looked at every frame.
-  textures_.emplace(bitmap->id, made);
-  return made.handle;
-}
-
 void CanvasRenderer::Draw(const DrawList& list, const Canvas& canvas) {
   commands_.clear();
   text_.clear();
@@ -100,8 +73,8 @@ void CanvasRenderer::Draw(const DrawList& list, const Canvas& canvas) {
       out.box_height = r.height;
       text_ += cmd.text;
     } else {
-      if (cmd.sprite && cmd.sprite->bitmap) {
-        out.texture = TextureFor(cmd.sprite->bitmap);
+      if (cmd.picture) {
+        out.texture = pictures_.PageTexture(cmd.picture);
         if (out.texture == 0) continue;  // a picture that cannot be shown is left out, not painted flat
       }
       Store(out.matrix, SnapUpright(to_pixels * cmd.transform * Affine{r.width, 0, 0, -r.height, r.x, r.y + r.height}));
@@ -113,22 +86,6 @@ void CanvasRenderer::Draw(const DrawList& list, const Canvas& canvas) {
     commands_.push_back(out);
   }
   plk_js_draw(commands_.data(), static_cast<int>(commands_.size()), text_.data(), static_cast<int>(text_.size()));
-  EndFrame();
-}
-
-void CanvasRenderer::EndFrame() {
-  ++frame_;
-  const long long oldest_kept = frame_ - KEEP_UNUSED;
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    const Texture& t = it->second;
-    const bool gone = t.bitmap.expired();
-    if (gone || (!t.fetched && t.last_used < oldest_kept)) {
-      if (t.handle) plk_js_texture_release(t.handle);
-      it = textures_.erase(it);
-    } else {
-      ++it;
-    }
-  }
 }
 
 }  // namespace plk::web

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <memory>
 
+#include "WebBridge.h"
 #include "backends/shared/DiskFiles.h"
+#include "backends/shared/PictureLimits.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "backends/shared/PictureLimits.h"
-#include "WebBridge.h"
 
 namespace plk::web {
 
@@ -37,7 +37,7 @@ WebApp::WebApp(const WebOptions& options) : device_(options.language), video_(op
   services.device = &device_;
   services.prefs = &prefs_;
   services.files = files_.get();
-  services.image_decoder = &pictures_;
+  services.pictures = &pictures_;
   services.analytics = analytics_.get();
   services.rewarded_video = &video_;
   services.notifications = &notifications_;

@@ -1,25 +1,25 @@
 // The browser application: the services, the engine, and the frames requestAnimationFrame drives.
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <memory>
 #include <string>
+#include "backends/shared/BackendSide.h"
 
-#include "engine/Engine.h"
-#include "backends/shared/HouseRewardedVideo.h"
-#include "backends/shared/JsonLinesAnalytics.h"
-#include "backends/shared/ShownFrame.h"
 #include "BrowserPictures.h"
 #include "CanvasFontMetrics.h"
 #include "CanvasRenderer.h"
 #include "WebDevice.h"
 #include "WebNotifications.h"
 #include "WebStorage.h"
+#include "backends/shared/HouseRewardedVideo.h"
+#include "backends/shared/JsonLinesAnalytics.h"
+#include "backends/shared/ShownFrame.h"
+#include "engine/Engine.h"
 
 namespace plk::web {
 
 struct WebOptions {
-  std::string language;  // forces the device language when set (?lang=)
+  std::string language;               // forces the device language when set (?lang=)
   HouseRewardedVideo::Options video;  // rewarded videos come from the house provider
 };
 

@@ -2,8 +2,8 @@
 // the plk_js_* side; the plk_* entry points the page calls are in WebApp.cpp).
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <cstdint>
+#include "backends/shared/BackendSide.h"
 
 extern "C" {
 

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "engine/Log.h"
 #include "WebBridge.h"
+#include "engine/Log.h"
 
 namespace plk::web {
 

@@ -2,8 +2,8 @@
 // in a new tab; a page cannot close itself.
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <string>
+#include "backends/shared/BackendSide.h"
 
 #include "engine/Services.h"
 

@@ -1,15 +1,15 @@
 // Browser files and preferences; see WebStorage.h.
 #include "WebStorage.h"
 
+#include <sys/stat.h>
 #include <charconv>
 #include <cstdlib>
 #include <sstream>
-#include <sys/stat.h>
 
-#include "backends/shared/DiskFiles.h"
-#include "engine/Log.h"
 #include "BrowserPictures.h"
 #include "WebBridge.h"
+#include "backends/shared/DiskFiles.h"
+#include "engine/Log.h"
 
 namespace plk::web {
 namespace {
@@ -18,7 +18,9 @@ bool EndsWith(const std::string& s, std::string_view end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
-bool IsPicture(const std::string& path) { return EndsWith(path, ".jpg") || EndsWith(path, ".jpeg") || EndsWith(path, ".png"); }
+bool IsPicture(const std::string& path) {
+  return EndsWith(path, ".jpg") || EndsWith(path, ".jpeg") || EndsWith(path, ".png");
+}
 
 std::optional<int> ParseInt(std::string_view text) {
   int value = 0;

@@ -2,13 +2,13 @@
 // persistent folder lives in IndexedDB, preferences in localStorage.
 #pragma once
 
-#include "backends/shared/BackendSide.h"
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include "backends/shared/BackendSide.h"
 
 #include "engine/Services.h"
 
@@ -33,8 +33,8 @@ class PackageManifest {
 class WebFiles : public Files {
  public:
   using Poster = std::function<void(std::function<void()>)>;  // runs a call in a later frame
-  static constexpr const char* PERSISTENT = "/persist";  // mounted on IndexedDB by the page
-  static constexpr const char* PACKAGE = "assets";       // beside the page, fetched by address
+  static constexpr const char* PERSISTENT = "/persist";       // mounted on IndexedDB by the page
+  static constexpr const char* PACKAGE = "assets";            // beside the page, fetched by address
 
   WebFiles(const PackageManifest& manifest, BrowserPictures& pictures, Poster post);
 

@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "app/common/Gallery.h"
 #include "app/common/Game.h"
+#include "backends/headless/Driver.h"
 #include "backends/sdl/SdlTestSupport.h"
+#include "screenshot/Gallery.h"
+#include "ui/Names.h"
 
 using namespace plk;
 using namespace plk::sdl::testing;
@@ -51,10 +53,12 @@ std::map<std::string, Image> Draw(bool accelerated) {
   options.height = window.height;
   options.language = settings.language;
   options.data_dir = settings.data_dir;
-  options.video = {settings.HouseVideoLoadSeconds, settings.HouseVideoCountdownSeconds, settings.HouseVideoFails};
+  options.video = {settings.HouseVideoLoadSeconds, settings.HouseVideoCountdownSeconds, settings.HouseVideoFails,
+                   tmpl::SPONSOR_VIDEO};
   sdl::DesktopApp app(options);
   RegisterTemplates(app.GetEngine().GetTemplates(), settings);
-  gallery::Stage stage(app.GetEngine(), [&app] { app.Frame(gallery::Stage::FRAME); });
+  headless::Driver driver(app.GetEngine(), [&app](double real_dt) { app.Frame(real_dt); });
+  gallery::Stage stage(driver);
   gallery::Prepare(stage, settings);
   std::map<std::string, Image> drawn;
   for (const gallery::Shot& shot : gallery::Shots()) {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/common/Gallery.h"
 #include "app/common/Game.h"
 #include "backends/headless/Headless.h"
 #include "backends/sdl/TtfFontMetrics.h"
+#include "screenshot/Gallery.h"
 #include "ui/Look.h"
 
 using namespace plk;
@@ -75,7 +75,7 @@ TEST_P(GalleryLayoutTest, TextsFitAndButtonsTakeAFinger) {
   host.video.loaded = true;  // the continue offers are part of the screens
   Settings settings;
   RegisterTemplates(host.GetEngine().GetTemplates(), settings);
-  gallery::Stage stage(host.GetEngine(), [&host] { host.Frame(gallery::Stage::FRAME); });
+  gallery::Stage stage(host.GetDriver());
   gallery::Prepare(stage, settings);
 
   // Every fault of every state, so one run lists all there is to fix.

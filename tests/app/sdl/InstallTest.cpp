@@ -8,10 +8,11 @@
 #include <sstream>
 #include <string>
 
-#include "backends/shared/DiskFiles.h"
 #include "backends/sdl/SdlTestSupport.h"
+#include "backends/shared/DiskFiles.h"
 #include "state/GameData.h"
 #include "state/LoadnSAv.h"
+#include "state/SaveRecord.h"
 
 using namespace plk;
 using plk::sdl::testing::ScratchDir;
@@ -109,7 +110,7 @@ TEST_F(InstallTest, TheInstalledGameFindsItsOwnAssetsAfterItsFolderIsMoved) {
   LoadnSAv::DataGame saved = LoadnSAv::Capture(GameData{});
   saved.RGPD = saved.AskForRGPD = true;
   saved.TutoDone = {true, true};
-  ASSERT_TRUE(WriteFileAtomically((data / "Plinketo.dat").string(), LoadnSAv::Encode(saved)));
+  ASSERT_TRUE(WriteFileAtomically((data / "Plinketo.dat").string(), save_record::Encode(saved)));
 
   // --debug adds the game's start-up check of every photograph, which names each one it cannot find.
   const fs::path out = Log("game.out"), err = Log("game.err");

@@ -6,8 +6,10 @@
 #include <fstream>
 #include <map>
 
+#include "backends/headless/TemporaryFolder.h"
 #include "backends/shared/DiskFiles.h"
 #include "state/LoadnSAv.h"
+#include "state/SaveRecord.h"
 
 using namespace plk;
 namespace fs = std::filesystem;
@@ -25,8 +27,8 @@ std::string Output(const std::string& command) {
 }
 
 TEST(PrintProgressTest, PrintsTheSavedProgressAndWritesNothing) {
-  const fs::path dir = fs::temp_directory_path() / ("plinketo-print-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const headless::TemporaryFolder scratch("plinketo-print");
+  const fs::path dir = fs::path(scratch.Path()) / "data";  // missing at first, as before a first start
   const std::string command = std::string(PLINKETO_GAME_BINARY) + " --data-dir " + dir.string() + " --print-progress";
 
   std::string first = Output(command);
@@ -38,7 +40,7 @@ TEST(PrintProgressTest, PrintsTheSavedProgressAndWritesNothing) {
   LoadnSAv::DataGame saved = LoadnSAv::Capture(GameData{});
   saved.PlayerLevel = {3, 1};
   saved.Trophy[1][2] = true;
-  ASSERT_TRUE(WriteFileAtomically((dir / "Plinketo.dat").string(), LoadnSAv::Encode(saved)));
+  ASSERT_TRUE(WriteFileAtomically((dir / "Plinketo.dat").string(), save_record::Encode(saved)));
   std::string second = Output(command);
   EXPECT_NE(second.find("\"Level\": [3,1]"), std::string::npos) << second;
   EXPECT_NE(second.find("\"TrophyWon\": [[false,false,false,false],[false,false,true,false]]"), std::string::npos)
@@ -56,7 +58,6 @@ TEST(PrintProgressTest, PrintsTheSavedProgressAndWritesNothing) {
   std::string third = Output(command + " 2>/dev/null");
   EXPECT_NE(third.find("\"Level\": [7,0]"), std::string::npos) << "from the mirror: " << third;
   EXPECT_EQ(listing(), before);
-  fs::remove_all(dir);
 }
 
 }  // namespace

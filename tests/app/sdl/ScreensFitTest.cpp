@@ -5,13 +5,14 @@
 #include <functional>
 
 #include "app/common/Game.h"
-#include "menus/HowToPlay.h"
-#include "menus/Tuto.h"
-#include "rewards/Retry.h"
-#include "twoplayer/MultiLoose.h"
 #include "backends/headless/Headless.h"
 #include "backends/sdl/TtfFontMetrics.h"
+#include "menus/HowToPlay.h"
+#include "menus/Info.h"
+#include "menus/Tuto.h"
+#include "rewards/Retry.h"
 #include "state/GameData.h"
+#include "twoplayer/MultiLoose.h"
 
 using namespace plk;
 
@@ -84,8 +85,8 @@ TEST(ScreensFitTest, NoTextOverflowsInAnyLanguageOrSize) {
           host.Frames(2);
         }
         const std::vector<std::string> overflowing = host.OverflowingTexts();
-        EXPECT_TRUE(overflowing.empty())
-            << s.name << " in " << language << " at " << w << "x" << h << ": " << overflowing.front();
+        EXPECT_TRUE(overflowing.empty()) << s.name << " in " << language << " at " << w << "x" << h << ": "
+                                         << overflowing.front();
         host.GetScene().DestroyScreens();
         host.Frame();
       }

@@ -16,13 +16,14 @@
 #include <thread>
 
 #include "SdlTestSupport.h"
-#include "backends/shared/DiskFiles.h"
 #include "backends/sdl/Assets.h"
 #include "backends/sdl/DataFolderLock.h"
-#include "backends/shared/JsonLinesAnalytics.h"
 #include "backends/sdl/PrefPath.h"
 #include "backends/sdl/TtfFontMetrics.h"
+#include "backends/shared/DiskFiles.h"
+#include "backends/shared/JsonLinesAnalytics.h"
 #include "state/LoadnSAv.h"
+#include "state/SaveRecord.h"
 #include "support/ExpectLog.h"
 
 using namespace plk;
@@ -136,7 +137,7 @@ TEST(DataFolderTest, TheSecondGameOnAFolderSaysTheFirstIsRunningAndExitsCleanly)
   ScratchDir data;
   LoadnSAv::DataGame saved;
   saved.PlayerLevel = {7, 3};
-  ASSERT_TRUE(WriteFileAtomically(data.Path() + "/Plinketo.dat", LoadnSAv::Encode(saved)));
+  ASSERT_TRUE(WriteFileAtomically(data.Path() + "/Plinketo.dat", save_record::Encode(saved)));
   const std::string log = data.Path() + "/first.err";
 
   const pid_t first = fork();
@@ -178,7 +179,7 @@ TEST(DataFolderTest, TheSecondGameOnAFolderSaysTheFirstIsRunningAndExitsCleanly)
   std::string error;
   const auto bytes = ReadWholeFile(data.Path() + "/Plinketo.dat", OWN_FILE_LIMIT);
   ASSERT_TRUE(bytes);
-  const auto kept = LoadnSAv::Decode(*bytes, error);
+  const auto kept = save_record::Decode(*bytes, error);
   ASSERT_TRUE(kept) << error;
   EXPECT_EQ(kept->PlayerLevel, (std::array<int, 2>{7, 3})) << "the first game's progress is intact";
 }

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
+#include "backends/sdl/Assets.h"
 #include "engine/Behaviour.h"
 #include "engine/Node.h"
-#include "backends/sdl/Assets.h"
 
 using namespace plk;
 using namespace plk::sdl::testing;

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
-#include "engine/Log.h"
 #include "backends/sdl/DesktopNotifications.h"
 #include "backends/sdl/LibnotifyDisplay.h"
+#include "engine/Log.h"
 
 using namespace plk;
 using namespace plk::sdl::testing;

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
+#include "backends/sdl/DrawListRenderer.h"
+#include "backends/sdl/TextureDecoder.h"
+#include "backends/sdl/TtfFontMetrics.h"
+#include "backends/shared/ImageCodecs.h"
 #include "engine/Node.h"
 #include "engine/TextLayout.h"
-#include "backends/sdl/DrawListRenderer.h"
-#include "backends/sdl/TtfFontMetrics.h"
 
 using namespace plk;
 using namespace plk::sdl::testing;
@@ -219,7 +221,7 @@ TEST(DrawListRendererTest, ScrollingAreasClipTheirContentAndNothingElse) {
   EXPECT_TRUE(Near(shot.At({0, -300}), GREEN));  // drawn after the area, not clipped
 }
 
-TEST(DrawListRendererTest, TexturesOfBitmapsNoLongerDrawnAreDropped) {
+TEST(DrawListRendererTest, TexturesOfPicturesNoLongerDrawnOrReleasedAreDropped) {
   // Straight on the renderer: every "level" shows new photographs; the old ones must not pile up.
   ScopedEnv video("SDL_VIDEODRIVER", "dummy");
   ASSERT_EQ(SDL_Init(0), 0);
@@ -228,30 +230,46 @@ TEST(DrawListRendererTest, TexturesOfBitmapsNoLongerDrawnAreDropped) {
   ASSERT_NE(renderer, nullptr);
   {
     sdl::TtfFontMetrics fonts;
-    sdl::DrawListRenderer drawer(renderer, fonts);
+    ImageCodecs codecs;
+    sdl::TextureDecoder pictures(codecs);
+    sdl::DrawListRenderer drawer(renderer, fonts, pictures);
     Canvas canvas;
     canvas.SetScreenSize(108, 192);
-    auto frame_with = [&](const std::vector<SpriteRef>& sprites) {
+    auto frame_with = [&](const std::vector<PictureRef>& shown) {
       DrawList list;
-      for (auto& s : sprites) {
+      for (auto& picture : shown) {
         DrawCommand cmd;
         cmd.rect = {-50, -50, 100, 100};
-        cmd.sprite = s;
+        cmd.picture = picture->Handle();
         list.push_back(cmd);
       }
       DrawCommand label;
       label.kind = DrawCommand::Kind::Text;
-      label.text = "Level " + std::to_string(sprites.size());
+      label.text = "Level " + std::to_string(shown.size());
       label.font_size = 48;
       label.rect = {-200, 0, 400, 60};
       list.push_back(label);
       drawer.Draw(list, canvas);
     };
-    const SpriteRef kept = MakeSprite("kept", Bitmap(4, 4));
-    for (int level = 0; level < 50; ++level) frame_with({kept, MakeSprite("photo", Bitmap(8, 8))});
+    auto picture_of = [&](int side) {
+      return BackendPicture::Adopt(pictures, pictures.Make(std::make_shared<const Bitmap>(side, side)));
+    };
+    const PictureRef kept = picture_of(4);
+    std::vector<PictureRef> photos;
+    for (int level = 0; level < 50; ++level) {
+      photos.push_back(picture_of(8));
+      frame_with({kept, photos.back()});
+    }
     EXPECT_GT(drawer.Textures().Size(), 50u);  // recently drawn ones stay for the next frames
+    photos.resize(10);                         // the other levels' pictures are released
+    frame_with({kept});
+    // Released pictures' textures go at once: the first, the ten photographs still held, two labels.
+    EXPECT_EQ(drawer.Textures().Size(), 13u);
     for (long long i = 0; i <= sdl::TextureCache::KEEP_UNUSED; ++i) frame_with({kept});
     EXPECT_EQ(drawer.Textures().Size(), 2u);  // the picture and the label still drawn
+    EXPECT_EQ(pictures.Size(), 11u) << "pictures not drawn keep their pixels for when they are";
+    photos.clear();
+    EXPECT_EQ(pictures.Size(), 1u);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);

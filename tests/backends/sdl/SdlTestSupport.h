@@ -8,12 +8,12 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "backends/headless/TemporaryFolder.h"
 #include "backends/sdl/DesktopApp.h"
 
 namespace plk::sdl::testing {
@@ -40,23 +40,9 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "plinketo-sdl-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
-    path_ = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
+// A desktop test's own folder, gone at its end.
+struct ScratchDir : headless::TemporaryFolder {
+  ScratchDir() : TemporaryFolder("plinketo-sdl") {}
 };
 
 // The real desktop application drawing into memory, its files in a scratch folder.

@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
-#include "engine/Node.h"
-#include "engine/UiSprites.h"
 #include "backends/sdl/DrawListRenderer.h"
+#include "backends/sdl/TextureDecoder.h"
 #include "backends/sdl/TintedBlend.h"
 #include "backends/sdl/TtfFontMetrics.h"
+#include "engine/Node.h"
+#include "engine/UiSprites.h"
 
 using namespace plk;
 using namespace plk::sdl::testing;
@@ -43,10 +44,11 @@ class Target {
  public:
   // `fast`: everything the desktop does on this renderer; otherwise each frame is cleared and every
   // picture resampled and blended by SDL as it is drawn.
-  Target(int width, int height, bool fast, size_t budget = sdl::DrawListRenderer::STRETCH_BUDGET)
+  Target(const sdl::TextureDecoder& pictures, int width, int height, bool fast,
+         size_t budget = sdl::DrawListRenderer::STRETCH_BUDGET)
       : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
         renderer_(SDL_CreateSoftwareRenderer(surface_)),
-        drawer_(std::make_unique<sdl::DrawListRenderer>(renderer_, fonts_, budget)),
+        drawer_(std::make_unique<sdl::DrawListRenderer>(renderer_, fonts_, pictures, budget)),
         fast_(fast) {
     drawer_->KeepStretched(fast);
     if (fast) drawer_->BlendInto(surface_);
@@ -205,7 +207,7 @@ TEST(SoftwareDrawingTest, GivesThePixelsOfDrawingEveryFrameAnew) {
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     OffscreenApp app(w, h);
     Scene scene(app.GetEngine());
-    Target anew(w, h, false), fast(w, h, true);
+    Target anew(app.app->GetPictures(), w, h, false), fast(app.app->GetPictures(), w, h, true);
     bool kept_some = false, repainted_all = false, repainted_part = false, repainted_none = false;
     for (int f = 0; f < STEPS * FRAMES_A_STEP; ++f) {
       SCOPED_TRACE(f);
@@ -235,7 +237,7 @@ TEST(SoftwareDrawingTest, RepaintsOnlyAroundWhatChanged) {
   OffscreenApp app(540, 960);
   Scene scene(app.GetEngine());
   scene.Pose(16);
-  Target fast(540, 960, true);
+  Target fast(app.app->GetPictures(), 540, 960, true);
   const Canvas& canvas = app.GetEngine().GetCanvas();
   for (int f = 0; f < 4; ++f) {
     app.app->Frame(1.0 / 60);
@@ -271,18 +273,25 @@ TEST(SoftwareDrawingTest, KeepsPicturesWithinTheBudgetDroppingTheLeastRecentlyDr
   ASSERT_EQ(SDL_Init(0), 0);
   {
     // Room for two 64 × 64 pictures: 16 × 16 bitmaps drawn four times larger.
-    Target fast(256, 256, true, 2 * 64 * 64 * 4), anew(256, 256, false);
+    ImageCodecs codecs;
+    sdl::TextureDecoder pictures(codecs);
+    Target fast(pictures, 256, 256, true, 2 * 64 * 64 * 4), anew(pictures, 256, 256, false);
     Canvas canvas;
     canvas.SetScreenSize(256, 256);  // the 1080 × 1920 layout at 256/1920 px a unit: 64 px are 480 units
     const float side = 64.0f * 1920 / 256;
     std::vector<SpriteRef> sprites;
-    for (int i = 0; i < 3; ++i) sprites.push_back(Photo(16));
+    std::vector<PictureRef> held;
+    for (int i = 0; i < 3; ++i) {
+      sprites.push_back(Photo(16));
+      held.push_back(BackendPicture::Adopt(pictures, pictures.Make(sprites.back()->drawn)));
+    }
     auto show = [&](const std::vector<int>& shown) {
       DrawList list;
       for (size_t k = 0; k < shown.size(); ++k) {
         DrawCommand cmd;
         cmd.rect = {-side * 1.5f + side * static_cast<float>(k), -side / 2, side, side};
         cmd.sprite = sprites[static_cast<size_t>(shown[k])];
+        cmd.picture = held[static_cast<size_t>(shown[k])]->Handle();
         list.push_back(cmd);
       }
       for (int f = 0; f < FRAMES_A_STEP; ++f) {

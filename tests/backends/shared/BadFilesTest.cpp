@@ -9,8 +9,8 @@
 #include <fstream>
 #include <functional>
 
-#include "backends/shared/DiskFiles.h"
 #include "backends/headless/Headless.h"
+#include "backends/shared/DiskFiles.h"
 #include "support/ExpectLog.h"
 
 using namespace plk;

@@ -12,7 +12,7 @@ using namespace plk;
 namespace {
 
 TEST(ShownFrameTest, AFrameIsKeptOnlyWhenItWouldLookTheSame) {
-  auto photo_a = std::make_shared<Bitmap>(4, 4), photo_b = std::make_shared<Bitmap>(4, 4);
+  const PictureHandle photo_a = 7, photo_b = 8;
   auto sprite = std::make_shared<Sprite>();
   struct Case {
     const char* name;
@@ -27,14 +27,14 @@ TEST(ShownFrameTest, AFrameIsKeptOnlyWhenItWouldLookTheSame) {
       {"another text", [](DrawList& l) { l[1].text = "2 touches"; }, false},
       {"clipped", [](DrawList& l) { l[1].clipped = true; }, false},
       {"one more quad", [](DrawList& l) { l.push_back(l[0]); }, false},
-      // A new sprite where a removed one lived: same address, another picture.
-      {"new picture at the same address", [&](DrawList&) { sprite->bitmap = photo_b; }, false},
+      // The same sprite showing the next photograph: another picture.
+      {"new picture of the same sprite", [&](DrawList& l) { l[0].picture = photo_b; }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    sprite->bitmap = photo_a;
     DrawList list(2);
     list[0].sprite = sprite;
+    list[0].picture = photo_a;
     list[0].rect = {0, 0, 100, 100};
     list[1].kind = DrawCommand::Kind::Text;
     list[1].text = "1 touch";

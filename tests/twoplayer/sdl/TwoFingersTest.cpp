@@ -4,9 +4,9 @@
 #include <SDL.h>
 
 #include "app/common/Game.h"
+#include "backends/sdl/SdlTestSupport.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
-#include "backends/sdl/SdlTestSupport.h"
 #include "state/GameData.h"
 #include "twoplayer/MultiPlayer.h"
 
@@ -41,7 +41,8 @@ TEST(TwoFingersTest, BothPlayersOnTheOddPictureInOneFrameScoreOnce) {
   while (odd < 2 && !GameData::instance->Answer[static_cast<size_t>(odd)]) ++odd;
   const auto fraction_of = [&](const Node& node) {
     const Rect r = node.LocalRect();
-    const Vec2 px = engine.GetCanvas().CanvasToScreen(node.LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2}));
+    const Vec2 px =
+        engine.GetCanvas().CanvasToScreen(node.LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2}));
     return Vec2{px.x / 540, px.y / 960};
   };
   const Vec2 one = fraction_of(*match.FourPicsP1[static_cast<size_t>(odd)]);

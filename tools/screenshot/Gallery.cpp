@@ -1,31 +1,23 @@
 // The screens and states of the gallery, each reached the way a player reaches it; see Gallery.h.
 #include "Gallery.h"
 
-#include <cmath>
-
-#include "Game.h"
-#include "game/BonusStrip.h"
-#include "game/GamePlay.h"
-#include "menus/HowToPlay.h"
-#include "menus/TutoSTep.h"
+#include "app/common/Game.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
+#include "game/BonusStrip.h"
+#include "game/GamePlay.h"
+#include "menus/Info.h"
+#include "menus/TutoSTep.h"
 #include "services/AdManager.h"
 #include "state/GameData.h"
 #include "twoplayer/MultiPlayer.h"
 
 namespace plk::gallery {
 
-void Stage::Frames(int count) {
-  for (int i = 0; i < count; ++i) frame_();
-}
-
-void Stage::Advance(double seconds) { Frames(static_cast<int>(std::ceil(seconds / FRAME - 1e-6))); }
-
 void Stage::WaitFor(const std::function<bool()>& done, const std::string& what, double seconds) {
   for (double waited = 0; !done(); waited += FRAME) {
     if (waited >= seconds) throw ShotError(what + " did not happen within " + std::to_string(seconds) + " s");
-    frame_();
+    driver_.Frame(FRAME);
   }
 }
 
@@ -36,20 +28,11 @@ Node& Stage::Find(std::string_view path) const {
 }
 
 void Stage::Tap(std::string_view path) {
-  const Node* node = Get(path);
-  if (!node || node->IsDestroyed() || !node->ActiveInHierarchy())
-    throw ShotError("no visible node " + std::string(path) + " to tap");
-  const Rect r = node->LocalRect();
-  const Vec2 centre =
-      engine_.GetCanvas().CanvasToScreen(node->LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2}));
-  engine_.GetInput().Queue({PointerEvent::Type::Down, 0, centre});
-  frame_();
-  engine_.GetInput().Queue({PointerEvent::Type::Up, 0, centre});
-  frame_();
+  if (!driver_.Tap(path)) throw ShotError("no visible node " + std::string(path) + " to tap");
 }
 
 Node& Stage::Open(std::string_view template_name, const Node* at) {
-  Node* node = engine_.GetScene().Instantiate(template_name, at);
+  Node* node = GetScene().Instantiate(template_name, at);
   if (!node) throw ShotError("no screen template " + std::string(template_name));
   return *node;
 }

@@ -1,10 +1,10 @@
-// The engine's sample screen: the title and one touchable button that counts its taps.
+// A small screen for tests of the engine's wiring: a title and one touchable button that counts its taps.
 #pragma once
 
 #include "engine/Behaviour.h"
 #include "engine/Elements.h"
 
-namespace plk {
+namespace plk::test {
 
 class SampleScreen : public Behaviour {
  public:
@@ -21,4 +21,4 @@ class SampleScreen : public Behaviour {
 
 void BuildSampleScreen(Node& root);
 
-}  // namespace plk
+}  // namespace plk::test

@@ -1,11 +1,11 @@
-// Sample screen logic: counts taps and gives the title a small bounce on each one.
+// Sample screen logic: counts taps and gives the title a small bounce on each one; see SampleScreen.h.
 #include "SampleScreen.h"
 
 #include <string>
 
 #include "engine/Node.h"
 
-namespace plk {
+namespace plk::test {
 
 void SampleScreen::Start() { Counter->text = "Touch the button"; }
 
@@ -22,4 +22,4 @@ Sequence SampleScreen::Bounce() {
   }
 }
 
-}  // namespace plk
+}  // namespace plk::test

@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Settings.h"
+#include "app/common/Settings.h"
+#include "backends/headless/Driver.h"
 #include "engine/Engine.h"
 #include "state/LoadnSAv.h"
 
@@ -30,21 +31,21 @@ class ShotError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The game running on some backend, seen by the shots: its engine and a way to run one frame.
+// The game running on some backend, seen by the shots: its engine and the driver that plays it.
 // The headless test host and the offscreen desktop application both fit.
 class Stage {
  public:
-  static constexpr double FRAME = 1.0 / 60.0;  // [s] every frame is this long, so shots repeat exactly
+  static constexpr double FRAME = headless::Driver::FRAME;  // [s] every frame is this long, so shots repeat
 
-  Stage(Engine& engine, std::function<void()> frame) : engine_(engine), frame_(std::move(frame)) {}
+  explicit Stage(headless::Driver& driver) : driver_(driver) {}
 
-  Engine& GetEngine() const { return engine_; }
-  Scene& GetScene() const { return engine_.GetScene(); }
-  Node* Get(std::string_view path) const { return engine_.GetScene().Find(path); }
+  Engine& GetEngine() const { return driver_.GetEngine(); }
+  Scene& GetScene() const { return GetEngine().GetScene(); }
+  Node* Get(std::string_view path) const { return driver_.Get(path); }
   Node& Find(std::string_view path) const;  // throws ShotError when there is no such node
 
-  void Frames(int count);
-  void Advance(double seconds);  // whole frames until `seconds` have passed
+  void Frames(int count) { driver_.Frames(count, FRAME); }
+  void Advance(double seconds) { driver_.Advance(seconds, FRAME); }  // whole frames until `seconds` passed
   // Frames until `done` holds; throws ShotError naming `what` after `seconds` without it.
   void WaitFor(const std::function<bool()>& done, const std::string& what, double seconds = 10);
   // A finger down at the centre of the node, a frame, up again, a frame; throws ShotError when the
@@ -57,8 +58,7 @@ class Stage {
   LoadnSAv::DataGame fresh_progress;
 
  private:
-  Engine& engine_;
-  std::function<void()> frame_;
+  headless::Driver& driver_;
 };
 
 struct Shot {

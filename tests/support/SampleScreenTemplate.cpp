@@ -1,10 +1,10 @@
 // Sample screen template: gradient, title, a card with the counter, one large button.
-#include "ui/Look.h"
 #include "SampleScreen.h"
-#include "ui/Widgets.h"
 #include "engine/Node.h"
+#include "ui/Look.h"
+#include "ui/Widgets.h"
 
-namespace plk {
+namespace plk::test {
 
 void BuildSampleScreen(Node& root) {
   root.rect.Stretch();
@@ -27,4 +27,4 @@ void BuildSampleScreen(Node& root) {
   button.rect.Place({0.5f, 0.5f}, {0, -260}, {720, 170});
 }
 
-}  // namespace plk
+}  // namespace plk::test
