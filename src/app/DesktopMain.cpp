@@ -26,13 +26,15 @@
 namespace {
 
 constexpr const char* USAGE =
-    "usage: plinketo [--debug] [--lang CODE] [--data-dir DIR] [--seed N]\n"
+    "usage: plinketo [--debug] [--lang CODE] [--data-dir DIR] [--seed N] [--renderer software|accelerated]\n"
     "  --debug         test build: no analytics, test ads, quick reminders, step-by-step log\n"
     "  --lang CODE     play in this language (en, fr, de, es, it, pt) instead of the system's\n"
     "  --data-dir DIR  keep saves and preferences in DIR instead of the per-user folder\n"
     "  --seed N        fixed random stream, to repeat a game exactly\n"
     "  --video-load S  seconds a rewarded video takes to arrive (default 1.5)\n"
     "  --no-videos     no rewarded video ever arrives, to try the game without them\n"
+    "  --renderer WAY  draw the window with SDL's software or accelerated (GPU) renderer; by default the\n"
+    "                  accelerated one, unless OpenGL here runs on the processor (no GPU driver)\n"
     "  --print-progress  load the saved progress as a start would, print it as JSON and exit\n"
     "  --time-start    print when the first frame is shown and when the main menu takes a touch, then quit\n";
 
@@ -108,6 +110,32 @@ class StartTimer {
   bool menu_seen_ = false;
 };
 
+// --renderer WAY (or --renderer=WAY) taken out of `rest`; an error message when WAY is neither way.
+std::string TakeRenderer(std::vector<std::string>& rest, plk::sdl::DesktopOptions::Drawing& drawing) {
+  for (size_t i = 0; i < rest.size(); ++i) {
+    std::string way;
+    size_t taken = 1;
+    if (rest[i] == "--renderer") {
+      if (i + 1 >= rest.size()) return "--renderer needs a value";
+      way = rest[i + 1];
+      taken = 2;
+    } else if (rest[i].rfind("--renderer=", 0) == 0) {
+      way = rest[i].substr(std::string("--renderer=").size());
+    } else {
+      continue;
+    }
+    if (way == "software")
+      drawing = plk::sdl::DesktopOptions::Drawing::Software;
+    else if (way == "accelerated")
+      drawing = plk::sdl::DesktopOptions::Drawing::Accelerated;
+    else
+      return "--renderer is software or accelerated, not \"" + way + "\"";
+    rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i), rest.begin() + static_cast<std::ptrdiff_t>(i + taken));
+    --i;
+  }
+  return {};
+}
+
 // The support view of a player's save: read as a start would, printed, and nothing in the folder
 // changes, not even a damaged save set aside, so the folder can be looked at as the player left it.
 int PrintProgress(const std::string& data_dir) {
@@ -133,6 +161,8 @@ int main(int argc, char** argv) {
   plk::ParsedArgs parsed = plk::ParseSettings(args);
   const bool print_progress = std::erase(parsed.rest, "--print-progress") > 0;
   const bool time_start = std::erase(parsed.rest, "--time-start") > 0;
+  plk::sdl::DesktopOptions::Drawing drawing = plk::sdl::DesktopOptions::Drawing::Chosen;
+  if (parsed.error.empty()) parsed.error = TakeRenderer(parsed.rest, drawing);
   if (!parsed.error.empty() || !parsed.rest.empty()) {
     std::fprintf(stderr, "plinketo: %s\n%s",
                  parsed.error.empty() ? ("unknown argument " + parsed.rest.front()).c_str() : parsed.error.c_str(),
@@ -146,6 +176,7 @@ int main(int argc, char** argv) {
     plk::sdl::DesktopOptions options;
     options.language = parsed.settings.language;
     options.data_dir = parsed.settings.data_dir;
+    options.drawing = drawing;
     options.video = {parsed.settings.HouseVideoLoadSeconds, parsed.settings.HouseVideoCountdownSeconds,
                      parsed.settings.HouseVideoFails, plk::tmpl::SPONSOR_VIDEO};
     plk::sdl::DesktopApp app(options);

@@ -21,7 +21,8 @@ class Behaviour {
   virtual void Awake() {}
   virtual void Start() {}
   virtual void Update() {}
-  virtual void FixedUpdate() {}
+  // The default does nothing and notes so: fixed steps need not be waited for on its account.
+  virtual void FixedUpdate() { without_fixed_update_ = true; }
   virtual void OnDestroy() {}
   // true when the application goes to the background, false when it comes back.
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -47,9 +48,11 @@ class Behaviour {
   void Destroy(Node* node) const;
 
  private:
+  friend class Engine;
   friend class Node;
   friend class Scene;
   Node* node_ = nullptr;
+  bool without_fixed_update_ = false;
   bool awoken_ = false;
   bool started_ = false;
 };

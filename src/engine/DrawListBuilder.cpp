@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "Node.h"
-#include "TextLayout.h"
 
 namespace plk {
 namespace {
@@ -37,6 +36,7 @@ void DrawListBuilder::Build(const std::vector<std::unique_ptr<Node>>& roots, Dra
   for (auto& root : roots) DrawNode(Context{}, *root, Affine{}, WHITE);
   out_ = nullptr;
   drawn_.EndFrame();
+  layouts_.EndFrame();
 }
 
 void DrawListBuilder::EmitQuad(const Context& ctx, const Node& node, const Affine& xf, Rect rect,
@@ -118,7 +118,7 @@ void DrawListBuilder::EmitText(const Context& ctx, const Node& node, const Affin
   if (t.text.empty()) return;
   Color color = t.color * tint;
   if (color.a <= 0) return;
-  TextLayout layout = LayoutText(t, r, fonts_);
+  TextLayout layout = layouts_.Layout(t, r);
   // Only tools that report overflowing texts read the path, and only of those.
   const std::string path = layout.overflows ? node.Path() : std::string();
   for (auto& line : layout.lines) {

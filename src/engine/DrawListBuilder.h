@@ -7,6 +7,7 @@
 #include "DrawList.h"
 #include "DrawnPictures.h"
 #include "Services.h"
+#include "TextLayout.h"
 
 namespace plk {
 
@@ -14,7 +15,7 @@ class Node;
 
 class DrawListBuilder {
  public:
-  DrawListBuilder(Pictures& pictures, FontMetrics& fonts) : drawn_(pictures), fonts_(fonts) {}
+  DrawListBuilder(Pictures& pictures, FontMetrics& fonts) : drawn_(pictures), layouts_(fonts) {}
 
   // Replaces `out` with what the roots draw this frame.
   void Build(const std::vector<std::unique_ptr<Node>>& roots, DrawList& out);
@@ -35,7 +36,7 @@ class DrawListBuilder {
   void EmitText(const Context& ctx, const Node& node, const Affine& xf, Rect r, Color tint);
 
   DrawnPictures drawn_;
-  FontMetrics& fonts_;
+  TextLayouts layouts_;
   DrawList* out_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 
 #include "Canvas.h"
 #include "Clock.h"
+#include "CoveredCommands.h"
 #include "DrawList.h"
 #include "DrawListBuilder.h"
 #include "Input.h"
@@ -29,6 +30,15 @@ class Engine {
   // end-of-frame waits, removals. Nothing in it blocks.
   void Frame(double real_dt);
   const DrawList& Drawn() const { return draw_list_; }
+
+  // The longest a backend may go without a frame while nothing changes: updates that watch for
+  // something (a countdown's next second, a video that has loaded) still see it this soon.
+  static constexpr double LONGEST_IDLE = 0.1;  // [s]
+  // Real seconds from the last frame until the engine has something to do, at most LONGEST_IDLE: a
+  // sequence or delayed call due, a fixed step for a component that uses them, or 0 for a posted
+  // call and after a frame in which calls or sequences ran or screens went, as only the next frame
+  // may show what they changed. Input is not counted: it comes as events, which a backend waits for.
+  double SecondsUntilDue();
 
   // The backend's background/foreground notification: true when the application goes away. Away,
   // the game is suspended as a phone would suspend it: frames change nothing and no time passes, and
@@ -59,6 +69,7 @@ class Engine {
   Scheduler scheduler_;
   SpriteLibrary sprites_{services_};
   DrawListBuilder drawing_;
+  CoveredCommands covered_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Input> input_;
   DrawList draw_list_;
@@ -66,6 +77,7 @@ class Engine {
   std::vector<std::function<void()>> posted_;
   bool in_background_ = false;
   bool back_from_background_ = false;  // the next frame's length is the time away
+  bool ran_something_ = false;         // in the last frame: posted calls, sequences, delayed calls or removals
 };
 
 }  // namespace plk

@@ -87,6 +87,7 @@ class Scene {
   void RunPendingStarts();
   void ForEachActiveBehaviour(const std::function<void(Behaviour&)>& fn);
   void FlushDestroyed();  // end of frame
+  bool RemovalsPending() const { return !to_destroy_.empty(); }
   void Attach(Behaviour& component);
 
  private:

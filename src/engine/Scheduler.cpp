@@ -40,6 +40,7 @@ SequenceHandle Scheduler::Start(Behaviour* owner, Sequence sequence) {
 }
 
 void Scheduler::Resume(Entry& entry) {
+  ++runs_;
   entry.running = true;
   Sequence::RunChain(entry.coroutine);
   entry.running = false;
@@ -107,6 +108,35 @@ bool Scheduler::IsInvoking(const Behaviour* owner, const std::string& name) cons
                      [&](auto& d) { return !d->cancelled && d->owner == owner && d->name == name; });
 }
 
+double Scheduler::SecondsUntilDue(double longest, bool fixed_updates) const {
+  const double scale = clock_.TimeScale();
+  const double now = clock_.GameTime();
+  // Game time passes `scale` times as fast as real time, and not at all while paused.
+  auto in_real_time = [&](double game_seconds) { return scale > 0 ? game_seconds / scale : longest; };
+  const double next_fixed_step = in_real_time(clock_.FixedTime() + Clock::FIXED_STEP - now);
+  double soonest = fixed_updates ? next_fixed_step : longest;
+  for (auto& e : entries_) {
+    if (e->stopped) continue;
+    switch (e->wait.kind) {
+      case Wait::Kind::NextFrame:
+      case Wait::Kind::EndOfFrame:
+        return 0;
+      case Wait::Kind::FixedStep:
+        soonest = std::min(soonest, next_fixed_step);
+        break;
+      case Wait::Kind::Realtime:
+        soonest = std::min(soonest, e->until - clock_.RealTime());
+        break;
+      case Wait::Kind::GameTime:
+        soonest = std::min(soonest, in_real_time(e->until - now));
+        break;
+    }
+  }
+  for (auto& d : delayed_)
+    if (!d->cancelled) soonest = std::min(soonest, in_real_time(d->due - now));
+  return std::clamp(soonest, 0.0, longest);
+}
+
 void Scheduler::RunPhase(Wait::Kind kind) {
   DepthGuard guard(depth_);
   ++pass_;
@@ -155,6 +185,7 @@ void Scheduler::AfterUpdate() {
     for (Delayed* d : due) {
       if (d->cancelled) continue;  // cancelled by an earlier call of this frame
       d->cancelled = true;
+      ++runs_;
       auto action = std::move(d->action);
       action();
     }

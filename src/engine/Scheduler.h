@@ -30,6 +30,13 @@ class Scheduler {
   void CancelInvoke(const Behaviour* owner, const std::string& name);  // empty name: all of owner's
   bool IsInvoking(const Behaviour* owner, const std::string& name) const;
 
+  // Real seconds from the last frame until a sequence or delayed call falls due, at most `longest`:
+  // 0 for one waiting for the next frame or the end of one. Game-time waits stand still while the
+  // game is paused; `fixed_updates` counts a fixed step due as a wait of its own.
+  double SecondsUntilDue(double longest, bool fixed_updates) const;
+  // How many times sequences have been resumed or delayed calls made: a phase that changed it ran some.
+  uint64_t Runs() const { return runs_; }
+
   // Frame phases, called by the engine.
   void AfterFixedStep();  // sequences waiting for a fixed step
   void AfterUpdate();     // delayed calls due, then sequences waiting a frame or some seconds
@@ -66,6 +73,7 @@ class Scheduler {
   std::vector<std::unique_ptr<Delayed>> delayed_;
   uint64_t next_id_ = 1;
   uint64_t pass_ = 0;
+  uint64_t runs_ = 0;
   int depth_ = 0;  // nested phases or starts in progress; compaction waits for 0
 };
 

@@ -1,5 +1,5 @@
-// The draw list: drawn sprites handed to the backend when first drawn and released after, and the
-// node path named only for texts that overflow.
+// The draw list: drawn sprites handed to the backend when first drawn and released after, the node
+// path named only for texts that overflow, and texts measured only when they change.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +7,7 @@
 #include "backends/headless/Headless.h"
 #include "engine/DrawnPictures.h"
 #include "engine/Node.h"
+#include "engine/TextLayout.h"
 #include "engine/UiSprites.h"
 
 using namespace plk;
@@ -77,6 +78,72 @@ TEST(DrawListBuilderTest, OnlyATextThatOverflowsNamesItsNode) {
     EXPECT_EQ(cmd.node_path, cmd.overflows ? "Screen/TooLong" : "") << cmd.text;
   }
   EXPECT_EQ(texts, 2);
+}
+
+// The host's own metrics, counting what they are asked.
+struct CountingFonts : headless::ApproxFontMetrics {
+  int calls = 0;
+  float Width(std::string_view utf8, float size, bool bold) override {
+    ++calls;
+    return ApproxFontMetrics::Width(utf8, size, bold);
+  }
+  float LineHeight(float size, bool bold) override {
+    ++calls;
+    return ApproxFontMetrics::LineHeight(size, bold);
+  }
+};
+
+TEST(DrawListBuilderTest, AStillScreenMeasuresItsTextsInItsFirstFrameOnly) {
+  CountingFonts fonts;
+  headless::Options options;
+  options.fonts = &fonts;
+  headless::Headless host(options);
+  Node& root = host.GetScene().CreateRoot("Screen");
+  root.rect.Stretch();
+  Node* labels[3] = {};
+  const char* words[3] = {"Play", "Try the Reverse mode and see what happens", "one\ntwo"};
+  for (int i = 0; i < 3; ++i) {
+    labels[i] = &root.AddChild("Label" + std::to_string(i));
+    labels[i]->rect.Place({0.5f, 0.5f}, {0, 200.0f * static_cast<float>(i)}, {300, 120});
+    Text& text = labels[i]->AddText();
+    text.text = words[i];
+    text.shrink_to_fit = i == 1;
+  }
+  host.Frame();
+  EXPECT_GT(fonts.calls, 0);
+  const DrawList first = host.GetEngine().Drawn();
+
+  fonts.calls = 0;
+  host.Frames(30);
+  EXPECT_EQ(fonts.calls, 0) << "measured again though nothing changed";
+  ASSERT_EQ(host.GetEngine().Drawn().size(), first.size());
+  for (size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(host.GetEngine().Drawn()[i].text, first[i].text);
+    EXPECT_EQ(host.GetEngine().Drawn()[i].font_size, first[i].font_size);
+  }
+
+  // Moving, turning or fading a text leaves its measures as they were.
+  labels[0]->SetLocalPosition({120, -80});
+  labels[1]->rotation = 12;
+  labels[2]->text()->color.a = 0.5f;
+  host.Frames(3);
+  EXPECT_EQ(fonts.calls, 0);
+
+  // New words are measured once.
+  labels[0]->text()->text = "Pause";
+  host.Frames(3);
+  EXPECT_GT(fonts.calls, 0);
+  fonts.calls = 0;
+  host.Frames(3);
+  EXPECT_EQ(fonts.calls, 0);
+
+  // A text out of sight for a while is forgotten, and measured again when it shows.
+  labels[1]->SetActive(false);
+  host.Frames(static_cast<int>(TextLayouts::KEEP_UNUSED) + 1);
+  EXPECT_EQ(fonts.calls, 0);
+  labels[1]->SetActive(true);
+  host.Frame();
+  EXPECT_GT(fonts.calls, 0);
 }
 
 }  // namespace

@@ -184,6 +184,106 @@ TEST(TextLayoutTest, AlignmentPlacesLinesInTheBox) {
   }
 }
 
+// Widths that are not round numbers, so that placing a kept layout in another way than LayoutText
+// would show in the last bits; counts what it is asked.
+struct UnevenMetrics : FontMetrics {
+  int calls = 0;
+  float Width(std::string_view utf8, float size, bool bold) override {
+    ++calls;
+    return static_cast<float>(utf8.size()) * size * (bold ? 0.5713f : 0.5317f);
+  }
+  float LineHeight(float size, bool) override {
+    ++calls;
+    return size * 1.1731f;
+  }
+};
+
+bool SameLayout(const TextLayout& a, const TextLayout& b) {
+  if (a.font_size != b.font_size || a.overflows != b.overflows || a.lines.size() != b.lines.size()) return false;
+  for (size_t i = 0; i < a.lines.size(); ++i) {
+    const Rect &p = a.lines[i].box, &q = b.lines[i].box;
+    if (a.lines[i].text != b.lines[i].text || p.x != q.x || p.y != q.y || p.width != q.width || p.height != q.height)
+      return false;
+  }
+  return true;
+}
+
+TEST(TextLayoutTest, KeptLayoutsAreExactlyWhatLayingOutAnewGives) {
+  UnevenMetrics metrics;
+  TextLayouts kept(metrics);
+  const Rect boxes[] = {{-130.3f, -24.7f, 260.6f, 49.4f}, {17.1f, 1033.9f, 260.6f, 49.4f}, {0, 0, 91.3f, 300}};
+  for (const char* words : {"Play", "Try the Reverse mode", "one\ntwo three four", "Try the Reverse mode again"})
+    for (bool shrink : {false, true})
+      for (int anchor = 0; anchor < 9; ++anchor) {
+        Text t;
+        t.text = words;
+        t.font_size = 40.5f;
+        t.min_font_size = 12;
+        t.line_spacing = 1.13f;
+        t.bold = anchor % 2 == 1;
+        t.shrink_to_fit = shrink;
+        t.alignment = static_cast<TextAnchor>(anchor);
+        // The first two boxes differ only in where they lie: the second is placed from what the first measured.
+        for (const Rect& box : boxes)
+          EXPECT_TRUE(SameLayout(kept.Layout(t, box), LayoutText(t, box, metrics)))
+              << words << " shrink " << shrink << " anchor " << anchor << " at " << box.x << "," << box.y;
+      }
+}
+
+TEST(TextLayoutTest, AKeptLayoutIsMeasuredOnceAndGoesWhenNoLongerAskedFor) {
+  UnevenMetrics metrics;
+  TextLayouts kept(metrics);
+  Text t;
+  t.text = "Try the Reverse mode again";
+  t.shrink_to_fit = true;
+  const Rect box{0, 0, 260, 50};
+  kept.Layout(t, box);
+  EXPECT_GT(metrics.calls, 0);
+  metrics.calls = 0;
+  for (int frame = 0; frame < 10; ++frame) {
+    kept.Layout(t, box);
+    kept.Layout(t, {300, -200, 260, 50});  // moved, not resized
+    kept.EndFrame();
+  }
+  EXPECT_EQ(metrics.calls, 0) << "measured again though nothing about it changed";
+
+  // Whatever changes the measuring measures anew, once.
+  struct Change {
+    const char* name;
+    void (*apply)(Text&, Rect&);
+  } changes[] = {
+      {"words", [](Text& x, Rect&) { x.text = "Try the Normal mode"; }},
+      {"size", [](Text& x, Rect&) { x.font_size = 36; }},
+      {"minimum", [](Text& x, Rect&) { x.min_font_size = 30; }},
+      {"bold", [](Text& x, Rect&) { x.bold = true; }},
+      {"wrap", [](Text& x, Rect&) { x.wrap = false; }},
+      {"shrink", [](Text& x, Rect&) { x.shrink_to_fit = false; }},
+      {"spacing", [](Text& x, Rect&) { x.line_spacing = 1.5f; }},
+      {"width", [](Text&, Rect& r) { r.width = 200; }},
+      {"height", [](Text&, Rect& r) { r.height = 80; }},
+  };
+  for (const Change& change : changes) {
+    Text changed = t;
+    Rect changed_box = box;
+    change.apply(changed, changed_box);
+    metrics.calls = 0;
+    EXPECT_TRUE(SameLayout(kept.Layout(changed, changed_box), LayoutText(changed, changed_box, metrics)))
+        << change.name;
+    const int anew = metrics.calls;
+    metrics.calls = 0;
+    kept.Layout(changed, changed_box);
+    EXPECT_GT(anew, 0) << change.name;
+    EXPECT_EQ(metrics.calls, 0) << change.name;
+  }
+
+  // Unasked for a while, the layouts go; the one still asked for stays.
+  for (long long frame = 0; frame <= TextLayouts::KEEP_UNUSED; ++frame) {
+    kept.Layout(t, box);
+    kept.EndFrame();
+  }
+  EXPECT_EQ(kept.Size(), 1u);
+}
+
 TEST(HeadlessDriverTest, ReadsWhatAScreenShowsAndReportsOverflowingTexts) {
   Headless host(Window(540, 960));
   Node& root = host.GetScene().CreateRoot("Screen");

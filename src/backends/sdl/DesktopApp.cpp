@@ -4,13 +4,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "Assets.h"
 #include "DataFolderLock.h"
 #include "DrawListRenderer.h"
 #include "PointerTranslator.h"
 #include "PrefPath.h"
+#include "SoftwareOpenGl.h"
 #include "TextureDecoder.h"
 #include "TtfFontMetrics.h"
 #include "engine/Log.h"
@@ -36,7 +41,10 @@ struct DesktopApp::SdlSession {
 };
 
 DesktopApp::DesktopApp(const DesktopOptions& options)
-    : sdl_(std::make_unique<SdlSession>(options.offscreen && !options.accelerated ? SDL_INIT_EVENTS
+    : software_gl_(!options.offscreen && options.drawing == DesktopOptions::Drawing::Chosen
+                       ? std::make_unique<SoftwareOpenGlCheck>()
+                       : nullptr),
+      sdl_(std::make_unique<SdlSession>(options.offscreen && !options.accelerated ? SDL_INIT_EVENTS
                                                                                   : SDL_INIT_VIDEO | SDL_INIT_EVENTS)),
       fonts_(std::make_unique<TtfFontMetrics>()),
       pointers_(std::make_unique<PointerTranslator>()),
@@ -64,20 +72,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
     // Windows only: sizes in points and output in real pixels, as on the other desktops.
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
-    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                   options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window_) Fail("cannot open a window");
-    // No vsync: the loop paces itself to the game's requested frame rate.
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!renderer_) Fail("cannot draw in the window");
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
-      log::Info(std::string("drawing with SDL's ") + info.name);
-      // The software renderer draws into the window's own surface, which keeps its pixels between
-      // frames; what a GPU presents is gone after each frame.
-      repaints_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    }
+    MakeWindowRenderer(options);
   }
   pictures_ = std::make_unique<TextureDecoder>(codecs_);
   drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), *fonts_, *pictures_);
@@ -102,6 +97,57 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
   FitCanvas();
 }
 
+void DesktopApp::MakeWindowRenderer(const DesktopOptions& options) {
+  using Drawing = DesktopOptions::Drawing;
+  // Hidden until it is known which renderer draws it: a window that turns out to be drawn without
+  // OpenGL is made again, and that should not show.
+  auto open = [&] {
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                   options.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (!window_) Fail("cannot open a window");
+  };
+  open();
+  std::string why = " as asked";
+  if (software_gl_ && !software_gl_->Why().empty()) {
+    why = ": " + software_gl_->Why();
+  } else if (options.drawing != Drawing::Software) {
+    // No vsync: the loop paces itself to the game's requested frame rate.
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    why = renderer_ ? "" : std::string(": no accelerated one here (") + SDL_GetError() + ")";
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+        std::string_view(info.name).starts_with("opengl")) {
+      const std::string gl = CurrentOpenGlRenderer();
+      why = " on " + gl;
+      if (options.drawing == Drawing::Chosen && IsSoftwareOpenGl(gl)) {
+        why = ": OpenGL here is " + gl;
+        // Only when the question could not be asked aside: OpenGL stays loaded, unused.
+        renderer_.reset();
+        window_.reset();
+        open();
+      }
+    }
+  }
+  if (!renderer_) {
+    // The window's own pixels, sent to the screen as they are: without this SDL would upload them
+    // through OpenGL again, whole, at every frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!renderer_) Fail("cannot draw in the window");
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
+    log::Info(std::string("drawing with SDL's ") + info.name + " renderer" + why);
+    // The software renderer's frame and the window's own surface keep their pixels between frames;
+    // what a GPU presents is gone after each frame.
+    repaints_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    pushes_parts_ = repaints_ && FitFrame();
+  }
+  SDL_ShowWindow(window_.get());
+  software_gl_.reset();
+}
+
 // Members go in reverse order: the engine (and the pictures it held), the textures, the renderer,
 // then what it drew into.
 DesktopApp::~DesktopApp() = default;
@@ -109,6 +155,7 @@ DesktopApp::~DesktopApp() = default;
 void DesktopApp::SdlDelete::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 void DesktopApp::SdlDelete::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 void DesktopApp::SdlDelete::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+void DesktopApp::SdlDelete::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
 FontMetrics& DesktopApp::Fonts() { return *fonts_; }
 
@@ -123,14 +170,28 @@ void DesktopApp::Run(const std::function<void()>& after_present) {
     const Uint64 start = SDL_GetPerformanceCounter();
     Frame(static_cast<double>(start - previous) / ticks_per_second);
     previous = start;
+    // A frame that shows nothing new is a still screen: the next one may wait until something is due.
+    const bool still = window_ && shown_.Valid() && shown_.LooksLike(engine_->Drawn());
     Present();
     if (after_present) after_present();
     const int fps = engine_->GetClock().TargetFrameRate();
-    if (fps <= 0) continue;
+    if (fps <= 0 && !still) continue;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks_per_second;  // [s]
-    const double left = 1.0 / fps - spent;                                                             // [s]
-    if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+    double left = fps > 0 ? 1.0 / fps - spent : 0;                                                     // [s]
+    if (still) left = std::max(left, engine_->SecondsUntilDue() - spent);
+    if (left <= 0) continue;
+    if (still)
+      WaitForEvent(left);
+    else
+      SDL_Delay(static_cast<Uint32>(left * 1000.0));
   }
+}
+
+void DesktopApp::WaitForEvent(double seconds) {
+  // A touch, a key or the window's own news ends the wait at once, and is handled as it comes. Whole
+  // milliseconds rounded up: woken a little early, the loop would find nothing due yet.
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(seconds * 1000.0))) == 1) HandleEvent(event);
 }
 
 bool DesktopApp::PumpEvents() {
@@ -201,6 +262,21 @@ Vec2 DesktopApp::PointsToPixels() const {
           static_cast<float>(pixels_h) / static_cast<float>(points_h)};
 }
 
+bool DesktopApp::FitFrame() {
+  // Set again at every frame: after a resize SDL's software renderer goes back to the window's surface.
+  SDL_SetRenderTarget(renderer_.get(), nullptr);  // the output's size is then the window's
+  int w = 0, h = 0, frame_w = 0, frame_h = 0;
+  if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  if (!frame_ || SDL_QueryTexture(frame_.get(), nullptr, nullptr, &frame_w, &frame_h) != 0 || frame_w != w ||
+      frame_h != h) {
+    frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!frame_) return false;
+    SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);  // copied to the window as it is
+    if (drawer_) ForgetShown();                                 // a new frame holds nothing yet
+  }
+  return SDL_SetRenderTarget(renderer_.get(), frame_.get()) == 0;
+}
+
 void DesktopApp::FitCanvas() {
   // Output pixels, not window points: on a high-DPI screen the canvas gets every pixel there is.
   int w = 0, h = 0;
@@ -228,6 +304,13 @@ void DesktopApp::Present() {
     if (shown_.LooksLike(engine_->Drawn())) return;
     shown_.Remember(engine_->Drawn());
   }
+  if (pushes_parts_ && !FitFrame()) {
+    log::Error(std::string("cannot draw the window's frame, only all of the window from now on: ") + SDL_GetError());
+    pushes_parts_ = false;
+    frame_.reset();
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    ForgetShown();
+  }
   if (repaints_) {
     drawer_->Repaint(engine_->Drawn(), engine_->GetCanvas());
   } else {
@@ -245,6 +328,17 @@ void DesktopApp::Present() {
       auto* row = static_cast<uint8_t*>(image_->pixels) + static_cast<ptrdiff_t>(y) * image_->pitch;
       for (int x = 0; x < image_->w; ++x) row[x * 4 + 3] = 255;  // RGBA32: alpha is the fourth byte
     }
+  }
+  if (pushes_parts_) {
+    // Only what was repainted goes to the screen: a card turning in one corner sends that corner.
+    const std::vector<SDL_Rect>& parts = drawer_->Repainted();
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    for (const SDL_Rect& part : parts) SDL_RenderCopy(renderer_.get(), frame_.get(), &part, &part);
+    SDL_RenderFlush(renderer_.get());
+    if (parts.empty() || SDL_UpdateWindowSurfaceRects(window_.get(), parts.data(), static_cast<int>(parts.size())) == 0)
+      return;
+    log::Error(std::string("cannot show parts of the window, only all of it from now on: ") + SDL_GetError());
+    pushes_parts_ = false;
   }
   if (window_)
     SDL_RenderPresent(renderer_.get());

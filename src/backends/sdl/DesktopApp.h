@@ -21,6 +21,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 union SDL_Event;
 
 namespace plk::sdl {
@@ -31,6 +32,7 @@ class TextureCache;
 class TextureDecoder;
 class TtfFontMetrics;
 class DataFolderLock;
+class SoftwareOpenGlCheck;
 
 struct DesktopOptions {
   std::string language;  // forces the device language when set (--lang)
@@ -41,6 +43,12 @@ struct DesktopOptions {
   // hidden window and read back into the image at each Present, instead of by its software
   // renderer straight into the image. Needs a video driver with OpenGL, such as SDL's "offscreen".
   bool accelerated = false;
+  // A window only: which of SDL's renderers draws it. Chosen, SDL's accelerated renderer on a GPU and
+  // its software renderer when OpenGL itself runs on the processor (Mesa's llvmpipe, what machines
+  // without a GPU driver get): there the software renderer repaints only what changed and costs a
+  // fraction. The other two force either way, for support.
+  enum class Drawing { Chosen, Software, Accelerated };
+  Drawing drawing = Drawing::Chosen;
   int width = 540;   // [points] of the window, or [px] of the offscreen image
   int height = 960;  // portrait, like the phones the game is designed for
   std::string title = "Plinketo";
@@ -60,11 +68,14 @@ class DesktopApp {
   FontMetrics& Fonts();
   const std::string& PersistentFolder() const { return persistent_; }
 
-  // Frames paced to the clock's target rate until the window is closed or the game quits.
+  // Frames paced to the clock's target rate until the window is closed or the game quits. While the
+  // screen stays still the loop sleeps until an event comes or the engine has something due.
   // `after_present` runs after each frame is shown: where start-up timings can see what the player sees.
   void Run(const std::function<void()>& after_present = {});
   // Handles the pending SDL events; false once the application is quitting.
   bool PumpEvents();
+  // Waits up to `seconds` for the next SDL event and handles it: what a still screen's loop does.
+  void WaitForEvent(double seconds);
   void HandleEvent(const SDL_Event& event);
   // One engine frame `real_dt` seconds after the previous one, on a canvas fitted to the output.
   void Frame(double real_dt);
@@ -87,18 +98,29 @@ class DesktopApp {
     void operator()(SDL_Window* window) const;
     void operator()(SDL_Renderer* renderer) const;
     void operator()(SDL_Surface* surface) const;
+    void operator()(SDL_Texture* texture) const;
   };
+  // The windowed renderer as `drawing` asks, on the window it needs (made again when it must be).
+  void MakeWindowRenderer(const DesktopOptions& options);
+  // The window's frame as drawn, the window's size, made again when that changes.
+  bool FitFrame();
   void FitCanvas();
   // The window's or image's pixels are no longer the last frame's: the next one is drawn whole.
   void ForgetShown();
   Vec2 PointsToPixels() const;
 
   // Declared in the order they start; they stop in reverse, SDL itself last.
+  // A window whose renderer is chosen: whether its OpenGL would draw on the processor. Asked before
+  // SDL starts, and let go once the window is open.
+  std::unique_ptr<SoftwareOpenGlCheck> software_gl_;
   std::unique_ptr<SdlSession> sdl_;
   std::unique_ptr<TtfFontMetrics> fonts_;
   std::unique_ptr<SDL_Surface, SdlDelete> image_;
   std::unique_ptr<SDL_Window, SdlDelete> window_;
   std::unique_ptr<SDL_Renderer, SdlDelete> renderer_;  // draws into the window or the image
+  // Drawn into by the software renderer in a window, parts then copied to the window: in the image's
+  // format, so that it blends to exactly the pixels an offscreen image gets.
+  std::unique_ptr<SDL_Texture, SdlDelete> frame_;
   ImageCodecs codecs_;
   std::unique_ptr<TextureDecoder> pictures_;  // on the software renderer: photographs into textures
   std::unique_ptr<DrawListRenderer> drawer_;
@@ -112,8 +134,9 @@ class DesktopApp {
   HouseRewardedVideo video_;
   DesktopNotifications notifications_;
   std::unique_ptr<Engine> engine_;
-  ShownFrame shown_;       // what the window shows
-  bool repaints_ = false;  // the target keeps its pixels: each frame repaints only what changed
+  ShownFrame shown_;           // what the window shows
+  bool repaints_ = false;      // the target keeps its pixels: each frame repaints only what changed
+  bool pushes_parts_ = false;  // drawn into frame_: only the parts repainted are sent to the screen
   bool quitting_ = false;
 };
 

@@ -131,6 +131,8 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TtfFontMetrics& fonts
   SDL_RendererInfo info;
   keep_stretched_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
                     (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  // A photograph's resampled copies go with it: nothing draws a released picture again.
+  textures_.OnGone([this](uint64_t id) { stretched_.Forget(id); });
 }
 
 void DrawListRenderer::KeepStretched(bool on) {

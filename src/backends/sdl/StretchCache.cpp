@@ -198,6 +198,8 @@ bool StretchCache::PaintOnCanvas(int width, int height, const Paint& paint) {
 
 void StretchCache::EndFrame() {
   ++frame_;
+  const long long oldest_kept = frame_ - KEEP_UNUSED;
+  while (!slots_.empty() && slots_.back().last_used < oldest_kept) Drop(std::prev(slots_.end()));
   if (!canvas_used_ && canvas_) {
     SDL_DestroyTexture(canvas_);
     canvas_ = nullptr;
@@ -220,6 +222,15 @@ void StretchCache::Drop(Slots::iterator slot) {
   bytes_ -= slot->bytes;
   entries_.erase(slot->key);
   slots_.erase(slot);
+}
+
+void StretchCache::Forget(uint64_t picture_id) {
+  for (auto slot = slots_.begin(); slot != slots_.end();) {
+    auto next = std::next(slot);
+    if (slot->key.picture_id == picture_id) Drop(slot);
+    slot = next;
+  }
+  std::erase_if(asked_, [&](const auto& asked) { return asked.first.picture_id == picture_id; });
 }
 
 void StretchCache::Clear() {

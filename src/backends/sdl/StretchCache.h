@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "TextureCache.h"
 #include "engine/DrawList.h"
 
 namespace plk::sdl {
@@ -73,9 +74,14 @@ class StretchCache {
   bool PaintOnCanvas(int width, int height, const Paint& paint);
   SDL_Texture* Canvas() const { return canvas_; }
 
-  // Ends a frame. Entries stay until the budget needs their room, however long unused: the sizes a
-  // card passes through as it turns come back at every level, after however long the player took.
+  // An entry not drawn for this many frames goes, as the textures it is made from do: what is kept
+  // is what the last few seconds drew, however many levels went before.
+  static constexpr long long KEEP_UNUSED = TextureCache::KEEP_UNUSED;  // [frames]
+
+  // Ends a frame: what was not drawn for KEEP_UNUSED frames goes.
   void EndFrame();
+  // The picture (or text) of `picture_id` is gone for good: whatever was made from it goes now.
+  void Forget(uint64_t picture_id);
   void Clear();
 
   size_t Bytes() const { return bytes_; }

@@ -90,11 +90,17 @@ bool TextureCache::WriteHeld(PictureHandle picture, int width, int height,
   return true;
 }
 
-void TextureCache::ReleaseHeld(PictureHandle picture) {
-  auto it = held_.find(picture);
-  if (it == held_.end()) return;
-  spares_.Add(it->second);
-  held_.erase(it);
+void TextureCache::Release(PictureHandle picture) {
+  if (auto it = held_.find(picture); it != held_.end()) {
+    spares_.Add(it->second);
+    held_.erase(it);
+  } else if (auto made = pictures_made_.find(picture); made != pictures_made_.end()) {
+    if (made->second.texture) spares_.Add(made->second.texture);
+    pictures_made_.erase(made);
+  } else {
+    return;
+  }
+  if (gone_) gone_(picture);
 }
 
 TextTexture TextureCache::ForText(const std::string& utf8, int pixel_size, bool bold) {
@@ -122,15 +128,18 @@ void TextureCache::EndFrame() {
   ++frame_;
   const long long oldest_kept = frame_ - KEEP_UNUSED;
   for (auto it = pictures_made_.begin(); it != pictures_made_.end();) {
-    if (it->second.last_used < oldest_kept || !pictures_.PixelsOf(it->first)) {
+    const bool released = !pictures_.PixelsOf(it->first);
+    if (it->second.last_used < oldest_kept || released) {
       if (it->second.texture) spares_.Add(it->second.texture);
+      if (released && gone_) gone_(it->first);
       it = pictures_made_.erase(it);
     } else {
       ++it;
     }
   }
-  DropUnused(texts_, oldest_kept, [](TextEntry& e) {
+  DropUnused(texts_, oldest_kept, [this](TextEntry& e) {
     if (e.text.texture) SDL_DestroyTexture(e.text.texture);
+    if (gone_ && e.text.id) gone_(e.text.id);  // a text made again has a new id
   });
 }
 

@@ -49,12 +49,16 @@ class TextureCache {
   TextTexture ForText(const std::string& utf8, int pixel_size, bool bold);
 
   // A texture of width × height for `picture`, written by `write` (RGBA32 pixels, rows `pitch`
-  // bytes apart), the picture's only copy of its pixels until ReleaseHeld gives it to the spares.
+  // bytes apart), the picture's only copy of its pixels until Release gives it to the spares.
   // False when `write` fails or no texture can be had. Needs a renderer whose textures can be
   // written in place (SDL's software renderer).
   bool WriteHeld(PictureHandle picture, int width, int height,
                  const std::function<bool(uint8_t* pixels, int pitch)>& write);
-  void ReleaseHeld(PictureHandle picture);
+  // The picture is gone: its texture goes to the spares now, rather than at the end of the frame.
+  void Release(PictureHandle picture);
+  // `gone` is told the picture handle or text id of every texture that goes for good (its picture
+  // released, its text not drawn for KEEP_UNUSED frames), so that what was made from it goes too.
+  void OnGone(std::function<void(uint64_t id)> gone) { gone_ = std::move(gone); }
 
   // Ends a frame: what was not used for KEEP_UNUSED frames, or whose picture was released, is
   // destroyed or kept spare.
@@ -96,6 +100,7 @@ class TextureCache {
   std::unordered_map<PictureHandle, SDL_Texture*> held_;           // the pictures' only copy
   std::unordered_map<std::string, TextEntry> texts_;
   SparePool spares_;
+  std::function<void(uint64_t id)> gone_;
 };
 
 }  // namespace plk::sdl

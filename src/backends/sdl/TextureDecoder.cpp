@@ -42,7 +42,7 @@ PictureSize TextureDecoder::SizeOf(PictureHandle picture) const {
 void TextureDecoder::Release(PictureHandle picture) {
   auto it = held_.find(picture);
   if (it == held_.end()) return;
-  if (!it->second.pixels && into_) into_->ReleaseHeld(picture);
+  if (into_) into_->Release(picture);
   held_.erase(it);
 }
 

@@ -27,7 +27,8 @@ class TextureDecoder : public Pictures {
   TextureDecoder& operator=(const TextureDecoder&) = delete;
 
   // JPEGs from now on into textures of `textures` (a software renderer's, whose textures are
-  // written in place), which must outlive every picture decoded into it; null: into pixels.
+  // written in place), which must outlive every picture held here and is told of each released;
+  // null: into pixels.
   void DecodeInto(TextureCache* textures) { into_ = textures; }
 
   PictureHandle Decode(const Bytes& data, PictureFormat format) override;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "WebBridge.h"
 #include "backends/shared/DiskFiles.h"
@@ -66,6 +67,11 @@ int WebApp::AnimationFrame(double time_ms, void* self) {
   // Screens faster than the rate the game asks for skip animation frames; a little slack keeps a
   // 60 Hz screen from skipping on jitter and lets a 90 Hz one run at its own pace.
   if (app.last_time_ms_ >= 0 && fps > 0 && elapsed < 0.6 * 1000.0 / fps) return EM_TRUE;
+  // A still screen needs no frame until the page brings news or the engine has something due.
+  app.FitCanvas();
+  if (plk_js_take_redraw()) app.shown_.Forget();
+  const bool news = std::exchange(app.woken_, false) || !app.shown_.Valid();
+  if (app.still_ && !news && elapsed < 1000.0 * app.engine_->SecondsUntilDue()) return EM_TRUE;
   app.last_time_ms_ = time_ms;
   app.Frame(elapsed / 1000.0);
   return EM_TRUE;
@@ -85,13 +91,17 @@ void WebApp::Frame(double real_dt) {
   FitCanvas();
   engine_->Frame(real_dt);
   if (plk_js_take_redraw()) shown_.Forget();
-  if (shown_.LooksLike(engine_->Drawn())) return;  // a still screen costs no drawing
+  still_ = shown_.LooksLike(engine_->Drawn());
+  if (still_) return;  // a still screen costs no drawing
   shown_.Remember(engine_->Drawn());
   renderer_.Draw(engine_->Drawn(), engine_->GetCanvas());
   ++frames_drawn_;
 }
 
-void WebApp::SetPaused(bool paused) { engine_->SetApplicationPaused(paused); }
+void WebApp::SetPaused(bool paused) {
+  engine_->SetApplicationPaused(paused);
+  Wake();
+}
 
 }  // namespace plk::web
 
@@ -118,6 +128,7 @@ EMSCRIPTEN_KEEPALIVE void plk_pointer(int type, int id, float x, float y) {
   if (!app || type < 0 || type > 3) return;
   try {
     app->GetEngine().GetInput().Queue({static_cast<plk::PointerEvent::Type>(type), id, {x, y}});
+    app->Wake();
   } catch (const std::exception& error) {
     plk::log::Error(std::string("a touch was lost: ") + error.what());  // the page's handler must not throw
   }

@@ -40,8 +40,12 @@ class WebApp {
   Engine& GetEngine() { return *engine_; }
   WebFiles& GetFiles() { return *files_; }
 
-  // Frames from now on, one per animation frame of the page, paced to the clock's target rate.
+  // Frames from now on, one per animation frame of the page, paced to the clock's target rate. While
+  // the screen stays still, animation frames pass without one until the page brings news (a touch, a
+  // new size) or the engine has something due.
   void Run();
+  // News from the page that the next animation frame must run a frame for.
+  void Wake() { woken_ = true; }
   // One engine frame `real_dt` seconds after the previous one, then drawn if it looks different.
   void Frame(double real_dt);
   // The page goes out of sight or is frozen (true), or is back (false): the engine's background.
@@ -67,6 +71,8 @@ class WebApp {
   CanvasRenderer renderer_{pictures_};
   sdl::ShownFrame shown_;
   double last_time_ms_ = -1;
+  bool still_ = false;  // the last frame looked like the one before
+  bool woken_ = false;
   long long frames_drawn_ = 0;
 };
 

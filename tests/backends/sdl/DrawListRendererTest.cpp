@@ -276,4 +276,71 @@ TEST(DrawListRendererTest, TexturesOfPicturesNoLongerDrawnOrReleasedAreDropped) 
   SDL_Quit();
 }
 
+TEST(DrawListRendererTest, ResampledPicturesAreKeptOnlyWhileTheyAreDrawn) {
+  // Level after level of photographs shown larger than they are: what is kept of them at their drawn
+  // size must be what the last frames drew, however many levels went before.
+  ScopedEnv video("SDL_VIDEODRIVER", "dummy");
+  ASSERT_EQ(SDL_Init(0), 0);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  for (bool into_textures : {false, true}) {  // released pictures told to the textures, or found gone
+    SCOPED_TRACE(into_textures ? "told" : "found");
+    sdl::TtfFontMetrics fonts;
+    ImageCodecs codecs;
+    sdl::TextureDecoder pictures(codecs);
+    sdl::DrawListRenderer drawer(renderer, fonts, pictures);
+    if (into_textures) pictures.DecodeInto(&drawer.Textures());
+    Canvas canvas;
+    canvas.SetScreenSize(540, 960);
+    auto frame_with = [&](const std::vector<PictureRef>& shown) {
+      DrawList list;
+      float x = -450;
+      for (auto& picture : shown) {
+        DrawCommand cmd;
+        cmd.rect = {x, -100, 200, 200};  // 100 px of an 8 px picture
+        cmd.picture = picture->Handle();
+        list.push_back(cmd);
+        x += 250;
+      }
+      DrawCommand label;
+      label.kind = DrawCommand::Kind::Text;
+      label.text = "Level";
+      label.font_size = 48;
+      label.rect = {-200, 300, 400, 60};
+      list.push_back(label);
+      drawer.Draw(list, canvas);
+    };
+    auto picture_of = [&](int side) {
+      return BackendPicture::Adopt(pictures, pictures.Make(std::make_shared<const Bitmap>(side, side)));
+    };
+    const sdl::StretchCache& kept = drawer.Stretched();
+    const PictureRef frame = picture_of(8);  // on every screen
+    const size_t one = 100 * 100 * 4;        // [bytes] kept of each picture
+    for (int level = 0; level < 40; ++level) {
+      std::vector<PictureRef> shown{frame, picture_of(8), picture_of(8), picture_of(8)};
+      for (int f = 0; f < 5; ++f) frame_with(shown);
+      ASSERT_EQ(kept.Count(), 4u) << "level " << level;
+      EXPECT_EQ(kept.Bytes(), 4 * one);
+      shown.resize(1);  // the level's photographs are released
+      if (into_textures) {
+        EXPECT_EQ(kept.Count(), 1u) << "kept after their pictures went, level " << level;
+      }
+      frame_with(shown);
+      EXPECT_EQ(kept.Count(), 1u) << "level " << level;
+    }
+    EXPECT_EQ(kept.Bytes(), one);
+
+    // What is no longer drawn ages out as the textures do.
+    for (long long f = 1; f < sdl::StretchCache::KEEP_UNUSED; ++f) frame_with({});
+    EXPECT_EQ(kept.Count(), 1u) << "drawn in the last seconds";
+    frame_with({});
+    EXPECT_EQ(kept.Count(), 0u);
+    EXPECT_EQ(kept.Bytes(), 0u);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  SDL_Quit();
+}
+
 }  // namespace

@@ -268,6 +268,90 @@ TEST(SoftwareDrawingTest, RepaintsOnlyAroundWhatChanged) {
   EXPECT_NEAR(r.y + r.h, hi.y, 2);
 }
 
+// A window drawn through its own surface sends the screen only the parts the last Repaint reports:
+// they hold every pixel that changed, from a first frame (all of it) to a still one (none), and
+// after the window lost what it showed (exposed, resized).
+TEST(SoftwareDrawingTest, ReportsEveryPartThatChanged) {
+  const int w = 585, h = 1266;
+  OffscreenApp app(w, h);
+  Scene scene(app.GetEngine());
+  Target anew(app.app->GetPictures(), w, h, false), fast(app.app->GetPictures(), w, h, true);
+  // What the screen shows: only the reported parts are copied there from the drawn surface.
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> screen(
+      SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+  auto lose_what_shows = [&] { SDL_FillRect(screen.get(), nullptr, SDL_MapRGBA(screen->format, 255, 0, 255, 255)); };
+  lose_what_shows();
+  bool sent_part = false;
+  for (int f = 0; f < STEPS * FRAMES_A_STEP; ++f) {
+    SCOPED_TRACE(f);
+    if (f == 25) {
+      lose_what_shows();
+      fast.Drawer().ForgetShown();
+    }
+    scene.Pose(f / FRAMES_A_STEP);
+    app.app->Frame(1.0 / 60);
+    const DrawList& list = app.GetEngine().Drawn();
+    anew.Show(list, app.GetEngine().GetCanvas());
+    fast.Show(list, app.GetEngine().GetCanvas());
+    long long area = 0;
+    for (const SDL_Rect& part : fast.Drawer().Repainted()) {
+      area += static_cast<long long>(part.w) * part.h;
+      for (int y = part.y; y < part.y + part.h; ++y)
+        std::memcpy(static_cast<uint8_t*>(screen->pixels) + static_cast<ptrdiff_t>(y) * screen->pitch + part.x * 4,
+                    static_cast<const uint8_t*>(fast.Surface()->pixels) +
+                        static_cast<ptrdiff_t>(y) * fast.Surface()->pitch + part.x * 4,
+                    static_cast<size_t>(part.w) * 4);
+    }
+    sent_part = sent_part || (area > 0 && area < static_cast<long long>(w) * h / 2);
+    ASSERT_TRUE(SamePixels(screen.get(), anew.Surface()));
+  }
+  EXPECT_TRUE(sent_part);
+}
+
+// The game's own window drawn by the software renderer, on SDL's display-less driver, whose window
+// keeps what it is sent: only the repainted parts go there, and it shows every frame as drawn anew,
+// before and after the window changes size.
+TEST(SoftwareDrawingTest, AWindowShowsEachFrameAsDrawnAnew) {
+  ScopedEnv video("SDL_VIDEODRIVER", "dummy");
+  ScratchDir data;
+  sdl::DesktopOptions options;
+  options.data_dir = data.Path();
+  options.language = "en";
+  options.drawing = sdl::DesktopOptions::Drawing::Software;
+  sdl::DesktopApp app(options);
+  SDL_Window* window = nullptr;  // the application's only one
+  for (Uint32 id = 1; !window && id < 100; ++id) window = SDL_GetWindowFromID(id);
+  ASSERT_NE(window, nullptr);
+  Scene scene(app.GetEngine());
+  std::unique_ptr<Target> anew;
+  for (int f = 0; f < STEPS * FRAMES_A_STEP; ++f) {
+    SCOPED_TRACE(f);
+    if (f == 25) SDL_SetWindowSize(window, 600, 1000);
+    app.PumpEvents();
+    scene.Pose(f / FRAMES_A_STEP);
+    app.Frame(1.0 / 60);
+    app.Present();
+    const Canvas& canvas = app.GetEngine().GetCanvas();
+    if (!anew || anew->Surface()->w != canvas.ScreenWidth() || anew->Surface()->h != canvas.ScreenHeight())
+      anew = std::make_unique<Target>(app.GetPictures(), canvas.ScreenWidth(), canvas.ScreenHeight(), false);
+    anew->Show(app.GetEngine().Drawn(), canvas);
+    // What the window shows, in the image's format; a window has no transparency.
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shown(
+        SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(window), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->w, canvas.ScreenWidth());
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> drawn(
+        SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(anew->Surface()), SDL_PIXELFORMAT_RGBA32, 0),
+        SDL_FreeSurface);
+    for (int y = 0; y < drawn->h; ++y) {
+      auto* row = static_cast<uint8_t*>(drawn->pixels) + static_cast<ptrdiff_t>(y) * drawn->pitch;
+      for (int x = 0; x < drawn->w; ++x) row[x * 4 + 3] = 255;
+    }
+    ASSERT_TRUE(SamePixels(shown.get(), drawn.get()));
+  }
+  EXPECT_EQ(anew->Surface()->w, 600);  // it did change size
+}
+
 TEST(SoftwareDrawingTest, KeepsPicturesWithinTheBudgetDroppingTheLeastRecentlyDrawn) {
   ScopedEnv video("SDL_VIDEODRIVER", "dummy");
   ASSERT_EQ(SDL_Init(0), 0);

@@ -1,6 +1,9 @@
-// The bundled fonts as layout measures them: proportional to the size, bold no narrower, every accent there.
+// The bundled fonts as layout measures them: proportional to the size, bold no narrower, every accent
+// there; and a still main menu that asks them nothing after its first frame.
 #include <gtest/gtest.h>
 
+#include "app/common/Game.h"
+#include "backends/headless/Headless.h"
 #include "backends/sdl/TtfFontMetrics.h"
 
 using plk::sdl::TtfFontMetrics;
@@ -47,6 +50,37 @@ TEST(TtfFontMetricsTest, BothFontsHaveEveryLetterOfTheSixLanguages) {
     for (char32_t c : letters)
       EXPECT_TRUE(TTF_GlyphIsProvided32(fonts.At(48, bold), static_cast<Uint32>(c)))
           << "U+" << std::hex << static_cast<unsigned>(c) << (bold ? " bold" : "");
+}
+
+// The real fonts, counting what layout asks of them.
+struct CountingFonts : TtfFontMetrics {
+  int calls = 0;
+  float Width(std::string_view utf8, float size, bool bold) override {
+    ++calls;
+    return TtfFontMetrics::Width(utf8, size, bold);
+  }
+  float LineHeight(float size, bool bold) override {
+    ++calls;
+    return TtfFontMetrics::LineHeight(size, bold);
+  }
+};
+
+TEST(TtfFontMetricsTest, AStillMainMenuShapesNoTextAfterItsFirstFrame) {
+  CountingFonts fonts;
+  plk::headless::Options options = plk::headless::Options::WithGameAssets();
+  options.fonts = &fonts;
+  plk::headless::Headless host(options);
+  plk::Settings settings;
+  plk::RegisterTemplates(host.GetEngine().GetTemplates(), settings);
+  plk::PrepareWithoutScreens(host.GetEngine(), settings);
+  host.Frame();
+  host.GetScene().Instantiate("MainMenu");
+  host.Frames(2);
+  ASSERT_TRUE(host.IsVisible("MainMenu/Modes/NormalBtn"));
+  EXPECT_GT(fonts.calls, 0);
+  fonts.calls = 0;
+  host.Frames(120);
+  EXPECT_EQ(fonts.calls, 0) << "texts measured again on a menu where nothing changed";
 }
 
 }  // namespace
