@@ -11,25 +11,6 @@ constexpr int FILTER_REACH = 2;        // [texels] around a quad's part that res
 constexpr size_t MOST_KNOWN = 256;     // pictures whose opaque parts are remembered at once
 constexpr float TEXT_OVERHANG = 1.0f;  // [font sizes] glyphs may reach beyond their laid-out box
 
-Rect CanvasBounds(const Affine& xf, const Rect& r) {
-  const Vec2 corners[4] = {xf.Apply(r.Min()), xf.Apply({r.x + r.width, r.y}), xf.Apply(r.Max()),
-                           xf.Apply({r.x, r.y + r.height})};
-  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-  for (const Vec2& c : corners) {
-    x0 = std::min(x0, c.x);
-    x1 = std::max(x1, c.x);
-    y0 = std::min(y0, c.y);
-    y1 = std::max(y1, c.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 bool Inside(const Rect& inner, const Rect& outer) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
          inner.y + inner.height <= outer.y + outer.height;
@@ -42,7 +23,7 @@ Rect Reach(const DrawCommand& cmd) {
     const float over = cmd.font_size * TEXT_OVERHANG;
     r = {r.x - over, r.y - over, r.width + 2 * over, r.height + 2 * over};
   }
-  const Rect bounds = CanvasBounds(cmd.transform, r);
+  const Rect bounds = BoundsOf(cmd.transform, r);
   return cmd.clipped ? Intersect(bounds, cmd.clip) : bounds;
 }
 

@@ -7,28 +7,6 @@
 #include "Node.h"
 
 namespace plk {
-namespace {
-
-Rect CanvasBounds(const Affine& xf, const Rect& r) {
-  Vec2 corners[4] = {xf.Apply(r.Min()), xf.Apply({r.x + r.width, r.y}), xf.Apply(r.Max()),
-                     xf.Apply({r.x, r.y + r.height})};
-  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-  for (auto& c : corners) {
-    x0 = std::min(x0, c.x);
-    x1 = std::max(x1, c.x);
-    y0 = std::min(y0, c.y);
-    y1 = std::max(y1, c.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-Rect Intersect(const Rect& a, const Rect& b) {
-  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
-}  // namespace
 
 void DrawListBuilder::Build(const std::vector<std::unique_ptr<Node>>& roots, DrawList& out) {
   out.clear();
@@ -156,7 +134,7 @@ void DrawListBuilder::DrawNode(const Context& ctx, const Node& node, const Affin
   if (node.text()) EmitText(ctx, node, xf, r, tint);
   Context inner = ctx;
   if (node.scroll_view()) {
-    Rect bounds = CanvasBounds(xf, r);
+    Rect bounds = BoundsOf(xf, r);
     inner.clip = ctx.clipped ? Intersect(ctx.clip, bounds) : bounds;
     inner.clipped = true;
   }

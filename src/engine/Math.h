@@ -1,6 +1,7 @@
 // Small value types of the engine: 2D vectors, rectangles, colours and 2D affine transforms.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -98,5 +99,26 @@ struct Affine {
     return {cs, sn, -sn, cs, 0, 0};
   }
 };
+
+// The canvas-aligned box that holds `r` mapped by `xf`.
+inline Rect BoundsOf(const Affine& xf, const Rect& r) {
+  const Vec2 corners[4] = {xf.Apply(r.Min()), xf.Apply({r.x + r.width, r.y}), xf.Apply(r.Max()),
+                           xf.Apply({r.x, r.y + r.height})};
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const Vec2& c : corners) {
+    x0 = std::min(x0, c.x);
+    x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y);
+    y1 = std::max(y1, c.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// What two boxes share; empty (zero size) when they do not meet.
+inline Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 
 }  // namespace plk

@@ -31,6 +31,8 @@
 #include "state/GameData.h"
 #include "ui/Names.h"
 
+#include "Measure.h"
+
 namespace {
 
 constexpr const char* USAGE =
@@ -47,37 +49,9 @@ constexpr double THINK_MAX = 0.8;   // [s] and this long at most
 constexpr double SCREEN_WAIT = 30;  // [s] a screen that takes longer to come is a failure
 const std::string CARD = "Retry/Block/Card/";
 
-using Clock = std::chrono::steady_clock;
+using namespace plk::perf;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-Clock::time_point After(double seconds) {
-  return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-}
-
-// Processor time of the whole process so far, all threads [s].
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// A field of /proc/self/status in MB (VmRSS: resident now; VmHWM: the most resident so far).
-double StatusMb(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) * 1024 / 1e6;
-  return 0;
-}
-
-// Percentile by nearest rank.
-double Percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t rank = static_cast<size_t>(std::ceil(p / 100 * static_cast<double>(values.size())));
-  return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
-}
 
 void PrintFrames(const char* name, const std::vector<double>& ms) {
   std::printf("%s: %zu p50: %.2f p99: %.2f max: %.2f\n", name, ms.size(), Percentile(ms, 50), Percentile(ms, 99),
